@@ -1,0 +1,42 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "engine/Log.h"
+
+#ifndef GF_VERSION
+#define GF_VERSION "0.0.0"
+#endif
+
+namespace App {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
+    CLI::App app{"Grapple Fiesta: two ragdoll wrestlers, one button each.", "grapple-fiesta"};
+    app.set_version_flag("--version", std::string("grapple-fiesta ") + GF_VERSION);
+    app.add_flag("--headless", out.headless, "No window; virtual clock (each frame is 1/60 s), as fast as the CPU allows");
+    app.add_option("--seconds", out.seconds, "Stop after S seconds of real time (virtual time when headless)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)");
+    app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
+    app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
+        ->check(CLI::IsMember({"info", "error", "off"}));
+    app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "grapple-fiesta: " << e.what() << "\n\n" << app.help();
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace App

@@ -1,0 +1,23 @@
+// The command line of grapple-fiesta.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string prefsPath;
+    std::string screenshotPath;
+    std::string logLevel = "info";
+    std::string inputScript;
+};
+
+// Parses argv. Returns an exit code when the program should stop now (0 after
+// --help/--version, 2 after a bad flag or value, with the message and the
+// usage on stderr); std::nullopt to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& out);
+
+}  // namespace App

@@ -1,0 +1,69 @@
+// grapple-fiesta: picks the backends from the command line and runs the game.
+#include <SDL2/SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "engine/Game.h"
+#include "engine/Log.h"
+#include "scenes/Scenes.h"
+
+namespace {
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    const char* drv = std::getenv("SDL_VIDEODRIVER");
+    if (drv && std::string(drv) == "offscreen") return false;
+    return (x && *x) || (wl && *wl);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    App::Options opt;
+    if (auto code = App::ParseCommandLine(argc, argv, opt)) return *code;
+
+    Engine::LogLevel level = Engine::LogLevel::Info;
+    Engine::Log::ParseLevel(opt.logLevel, level);
+    Engine::Log::SetLevel(level);
+
+    Engine::GameConfig config;
+    if (!opt.headless && !DisplayAvailable()) {
+        Engine::Log::Info("No display found: running headless");
+        opt.headless = true;
+    }
+    config.virtualClock = opt.headless;
+    config.backend = opt.headless ? (opt.screenshotPath.empty() ? Engine::RenderBackend::None
+                                                                : Engine::RenderBackend::Offscreen)
+                                  : Engine::RenderBackend::Window;
+    if (opt.frames) config.maxFrames = *opt.frames;
+    if (opt.seconds) config.maxSeconds = *opt.seconds;
+    config.screenshotPath = opt.screenshotPath;
+    if (!opt.inputScript.empty()) {
+        try {
+            config.script = Engine::InputScript::Load(opt.inputScript);
+        } catch (const Engine::InputScriptError& e) {
+            std::cerr << "grapple-fiesta: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    int code = 0;
+    try {
+        Engine::Game game(config);
+        Scenes::RegisterScenes(game);
+        game.LoadSceneNow("Startup");
+        code = game.Run([] { return g_interrupted != 0; });
+    } catch (const std::exception& e) {
+        Engine::Log::Error("fatal: {}", e.what());
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}

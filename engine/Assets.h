@@ -1,0 +1,72 @@
+// The asset database: data assets (channels, shared variables, storages),
+// templates (builders of object trees) and JSON files, all by asset path.
+// An unknown path is an AssetError that names it and lists what is known.
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/Errors.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+namespace Engine {
+
+class AssetDatabase {
+public:
+    // Builds the object tree of a template under `parent` and returns its root.
+    using TemplateBuilder = std::function<SceneObject*(Scene& scene, SceneObject* parent)>;
+
+    // The process-wide database.
+    static AssetDatabase& Instance();
+
+    template <class T>
+    void Register(const std::string& path, std::shared_ptr<T> asset) {
+        _assets[path] = Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))};
+    }
+    // The asset at `path`; AssetError when missing or of another type.
+    template <class T>
+    std::shared_ptr<T> Get(const std::string& path) const {
+        auto it = _assets.find(path);
+        if (it == _assets.end()) throw AssetError(UnknownMessage(path, false));
+        if (it->second.type != std::type_index(typeid(T)))
+            throw AssetError("asset \"" + path + "\" is a " + it->second.type.name() + ", not a " + typeid(T).name());
+        return std::static_pointer_cast<T>(it->second.asset);
+    }
+    // The asset at `path`, created with T's default constructor the first time.
+    template <class T>
+    std::shared_ptr<T> GetOrCreate(const std::string& path) {
+        if (!_assets.count(path)) Register<T>(path, std::make_shared<T>());
+        return Get<T>(path);
+    }
+    bool Has(const std::string& path) const { return _assets.count(path) > 0; }
+
+    void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    bool HasTemplate(const std::string& path) const { return _templates.count(path) > 0; }
+    // Instantiates a template; its components wake up when the build ends.
+    SceneObject* Instantiate(const std::string& path, Scene& scene, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const std::string& path, Scene& scene, Vec3 position, SceneObject* parent = nullptr);
+
+    // The data folder (GRAPPLE_FIESTA_ASSETS, else the one built in).
+    static std::string Directory();
+    // Parses assets/<relativePath>; AssetError naming the file on failure.
+    static nlohmann::json LoadJson(const std::string& relativePath);
+
+    // Forgets everything (tests).
+    void Clear();
+
+private:
+    struct Entry {
+        std::type_index type = std::type_index(typeid(void));
+        std::shared_ptr<void> asset;
+    };
+    std::string UnknownMessage(const std::string& path, bool templ) const;
+    std::map<std::string, Entry> _assets;
+    std::map<std::string, TemplateBuilder> _templates;
+};
+
+}  // namespace Engine

@@ -1,0 +1,244 @@
+#include "engine/Game.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace Engine {
+namespace {
+Game* g_game = nullptr;
+}
+
+Game::Game(GameConfig config) : _config(std::move(config)) {
+    if (g_game) throw std::logic_error("only one Engine::Game may exist at a time");
+    Time::Reset();
+    Input::Reset();
+    _scheduler = std::make_unique<Scheduler>();
+    _renderer = std::make_unique<Renderer>(_config.backend, _config.title, _config.windowWidth, _config.windowHeight);
+    g_game = this;
+}
+
+Game::~Game() {
+    if (_scene) {
+        for (auto* s : _systemOrder) s->OnSceneUnload();
+        _scene->DestroyAll();
+        _scene.reset();
+    }
+    _scheduler.reset();
+    _systems.clear();
+    _renderer.reset();
+    Time::Reset();
+    g_game = nullptr;
+}
+
+Game& Game::Current() {
+    if (!g_game) throw std::logic_error("no Engine::Game exists");
+    return *g_game;
+}
+bool Game::HasCurrent() { return g_game != nullptr; }
+
+void Game::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
+
+void Game::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        std::string known;
+        for (auto& [k, v] : _sceneBuilders) known += (known.empty() ? "" : ", ") + k;
+        throw std::invalid_argument("unknown scene \"" + name + "\" (registered: " + known + ")");
+    }
+    _pendingScene = name;
+}
+
+void Game::LoadSceneNow(const std::string& name) {
+    LoadScene(name);
+    _pendingScene.clear();
+    DoLoad(name);
+}
+
+void Game::DoLoad(const std::string& name) {
+    if (_scene) {
+        for (auto* s : _systemOrder) s->OnSceneUnload();
+        _scene->DestroyAll();
+        _scene.reset();
+    }
+    _scene = std::make_unique<Scene>(name);
+    _scene->BeginBuild();
+    try {
+        _sceneBuilders.at(name)(*_scene);
+    } catch (...) {
+        _scene->EndBuild();
+        throw;
+    }
+    _scene->EndBuild();
+    Log::Info("Loaded scene \"{}\" at game time {} ms", name, Time::GameTimeMs());
+}
+
+void Game::Quit(int exitCode) {
+    _quit = true;
+    _exitCode = exitCode;
+}
+
+void Game::PollInput() {
+    Input::BeginFrame();
+    if (_config.backend == RenderBackend::Window) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            InputEvent e;
+            switch (ev.type) {
+                case SDL_QUIT: Quit(0); continue;
+                case SDL_KEYDOWN:
+                    if (ev.key.repeat) continue;
+                    e.type = InputEventType::KeyDown;
+                    e.key = ev.key.keysym.sym;
+                    break;
+                case SDL_KEYUP:
+                    e.type = InputEventType::KeyUp;
+                    e.key = ev.key.keysym.sym;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION: {
+                    // Touches also arrive as synthetic mouse events; the finger events carry them.
+                    if ((ev.type == SDL_MOUSEMOTION ? ev.motion.which : ev.button.which) == SDL_TOUCH_MOUSEID) continue;
+                    if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) continue;
+                    // With a logical size set, SDL already reports reference coordinates.
+                    e.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown
+                             : ev.type == SDL_MOUSEBUTTONUP ? InputEventType::PointerUp
+                                                            : InputEventType::PointerMove;
+                    e.x = float(ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x);
+                    e.y = float(ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION: {
+                    e.type = ev.type == SDL_FINGERDOWN ? InputEventType::FingerDown
+                             : ev.type == SDL_FINGERUP ? InputEventType::FingerUp
+                                                       : InputEventType::FingerMove;
+                    e.finger = static_cast<int64_t>(ev.tfinger.fingerId);
+                    Vec2 p = _renderer->NormalizedToReference(ev.tfinger.x, ev.tfinger.y);
+                    e.x = p.x;
+                    e.y = p.y;
+                    break;
+                }
+                default: continue;
+            }
+            Input::Deliver(e);
+        }
+    }
+    while (_scriptPos < _config.script.size() && _config.script[_scriptPos].ms <= Time::RealTimeMs())
+        Input::Deliver(_config.script[_scriptPos++].event);
+}
+
+void Game::Step() {
+    // 1. clocks
+    Time::CountFrame();
+    int64_t realTicks = 0;
+    if (_firstFrame) {
+        _firstFrame = false;
+        _lastCounter = SDL_GetPerformanceCounter();
+    } else if (_config.virtualClock) {
+        realTicks = Time::kVirtualFrameTicks;
+    } else {
+        uint64_t now = SDL_GetPerformanceCounter();
+        double seconds = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
+        _lastCounter = now;
+        realTicks = static_cast<int64_t>(std::min(seconds, 0.1) * Time::kTicksPerSecond);
+    }
+    _fixedAccumulator += Time::Advance(realTicks);
+
+    // 2. input
+    PollInput();
+    if (!_scene) return;
+    Scene& scene = *_scene;
+
+    auto forRunning = [&](const char* what, auto hook) {
+        const auto& all = scene.AllComponents();
+        const size_t n = all.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = scene.AllComponents()[i];
+            if (!c->IsDestroyed() && c->HasStarted() && c->IsActiveAndEnabled())
+                SafeCall(what, c, [&] { hook(c); });
+        }
+    };
+
+    // 3. fixed steps
+    while (_fixedAccumulator >= Time::kFixedStepTicks) {
+        _fixedAccumulator -= Time::kFixedStepTicks;
+        forRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        for (auto* s : _systemOrder) s->FixedStep();
+    }
+    // 4-8.
+    std::vector<Component*> starts;
+    scene.TakeStarts(starts);
+    for (auto* c : starts)
+        if (!c->IsDestroyed()) SafeCall("Start", c, [c] { c->Start(); });
+    forRunning("Update", [](Component* c) { c->Update(); });
+    _scheduler->ResumeFrameWaits();
+    forRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    for (auto* s : _systemOrder) s->AfterUpdate();
+
+    // 9. render: a headless run renders only what a screenshot needs (Run does that).
+    if (_config.backend == RenderBackend::Window) {
+        RenderFrame();
+        _renderer->Present();
+    }
+    // 10-11.
+    _scheduler->ResumeEndOfFrame();
+    scene.FlushDestroys();
+    if (!_pendingScene.empty()) {
+        std::string name = std::exchange(_pendingScene, {});
+        DoLoad(name);
+    }
+}
+
+void Game::RenderFrame() {
+    if (!_renderer->Draws()) return;
+    Camera* cam = Camera::Main();
+    _renderer->SetCamera(cam);
+    _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
+    if (!_scene) return;
+    std::vector<std::pair<int, Component*>> items;
+    for (auto* c : _scene->AllComponents()) {
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        int order = c->RenderOrder();
+        if (order != Component::kNoRender) items.emplace_back(order, c);
+    }
+    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [order, c] : items) SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
+}
+
+bool Game::LimitReached() const {
+    if (_config.maxFrames >= 0 && Time::FrameCount() >= _config.maxFrames) return true;
+    if (_config.maxSeconds >= 0 && Time::RealTicks() >= static_cast<int64_t>(_config.maxSeconds * Time::kTicksPerSecond))
+        return true;
+    return false;
+}
+
+int Game::Run(const std::function<bool()>& stop) {
+    while (!_quit && !LimitReached() && !(stop && stop())) {
+        uint64_t frameStart = SDL_GetPerformanceCounter();
+        Step();
+        if (_config.backend == RenderBackend::Window && !_config.virtualClock) {
+            // Keep about 60 frames a second when the renderer does not wait for vsync.
+            double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+            if (spent < 1.0 / 60) SDL_Delay(static_cast<uint32_t>((1.0 / 60 - spent) * 1000));
+        }
+    }
+    return Finish();
+}
+
+int Game::Finish() {
+    if (!_config.screenshotPath.empty()) {
+        RenderFrame();
+        if (_renderer->SavePng(_config.screenshotPath)) Log::Info("Saved screenshot \"{}\"", _config.screenshotPath);
+        else if (_exitCode == 0) _exitCode = 1;
+    }
+    return _exitCode;
+}
+
+}  // namespace Engine

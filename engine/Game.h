@@ -1,0 +1,132 @@
+// The frame loop, the scene manager and the clocks. One Game exists at a time.
+//
+// Per frame:
+//   1. clocks advance (virtual: 1/60 s of real time; real: measured; game
+//      time = real time x time scale; the first frame adds nothing)
+//   2. input events (SDL, then due input-script lines)
+//   3. fixed steps of 0.02 s game time while the accumulator allows:
+//      FixedUpdate, then each system's FixedStep (physics, contacts)
+//   4. Start of components new since the last frame
+//   5. Update
+//   6. task resumptions (until / delay / frames / worker waits)
+//   7. LateUpdate
+//   8. systems' AfterUpdate (animation)
+//   9. render (world orders below kUiRenderOrder, then the UI)
+//  10. end-of-frame continuations
+//  11. pending destroys, then a requested scene load
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Render.h"
+#include "engine/Scene.h"
+#include "engine/Task.h"
+
+namespace Engine {
+
+struct GameConfig {
+    bool virtualClock = false;  // headless runs: every frame is 1/60 s of real time
+    RenderBackend backend = RenderBackend::None;
+    int64_t maxFrames = -1;     // stop after this many frames (-1: no limit)
+    double maxSeconds = -1;     // stop after this much real time (-1: no limit)
+    std::string screenshotPath; // written after the last frame
+    std::vector<ScriptedInput> script;
+    std::string title = "Grapple Fiesta";
+    int windowWidth = 1280, windowHeight = 720;
+};
+
+// A per-game service the frame loop drives (physics, animation, ...).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void FixedStep() {}
+    virtual void AfterUpdate() {}
+    virtual void OnSceneUnload() {}
+};
+
+class Game {
+public:
+    static constexpr int kUiRenderOrder = 1000;
+
+    explicit Game(GameConfig config = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    static Game& Current();
+    static bool HasCurrent();
+
+    using SceneBuilder = std::function<void(Scene&)>;
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
+    // Replaces the current scene at the end of this frame.
+    void LoadScene(const std::string& name);
+    // Replaces the current scene now (before the first frame, or in tests).
+    void LoadSceneNow(const std::string& name);
+    Scene* ActiveScene() const { return _scene.get(); }
+
+    // Runs one frame.
+    void Step();
+    void StepFrames(int64_t n) {
+        for (int64_t i = 0; i < n; ++i) Step();
+    }
+    // Runs frames until Quit, a limit of the config or `stop` says so, then
+    // Finish(); returns the exit code.
+    int Run(const std::function<bool()>& stop = {});
+    // Writes the screenshot the config asks for; returns the exit code.
+    int Finish();
+    void Quit(int exitCode = 0);
+    bool QuitRequested() const { return _quit; }
+
+    template <class T>
+    T& GetOrAddSystem() {
+        auto key = std::type_index(typeid(T));
+        auto it = _systems.find(key);
+        if (it == _systems.end()) {
+            auto sys = std::make_unique<T>();
+            T* raw = sys.get();
+            _systems.emplace(key, std::move(sys));
+            _systemOrder.push_back(raw);
+            return *raw;
+        }
+        return static_cast<T&>(*it->second);
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = _systems.find(std::type_index(typeid(T)));
+        return it == _systems.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    Renderer& GetRenderer() { return *_renderer; }
+    Scheduler& GetScheduler() { return *_scheduler; }
+    const GameConfig& Config() const { return _config; }
+    // Draws the current state of the scene (without stepping).
+    void RenderFrame();
+
+private:
+    void PollInput();
+    void DoLoad(const std::string& name);
+    bool LimitReached() const;
+
+    GameConfig _config;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Scene> _scene;
+    std::map<std::string, SceneBuilder> _sceneBuilders;
+    std::map<std::type_index, std::unique_ptr<FrameSystem>> _systems;
+    std::vector<FrameSystem*> _systemOrder;
+    std::string _pendingScene;
+    size_t _scriptPos = 0;
+    int64_t _fixedAccumulator = 0;
+    uint64_t _lastCounter = 0;
+    bool _firstFrame = true;
+    bool _quit = false;
+    int _exitCode = 0;
+};
+
+}  // namespace Engine

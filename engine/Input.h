@@ -1,0 +1,75 @@
+// Keyboard, pointer and touch input, gathered once per frame from SDL or from
+// an input script, in the canvas's reference coordinates.
+#pragma once
+#include <SDL2/SDL_keycode.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class InputEventType { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, FingerDown, FingerUp, FingerMove, Custom };
+
+struct InputEvent {
+    InputEventType type = InputEventType::KeyDown;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    float x = 0, y = 0;      // reference coordinates, origin top-left
+    int64_t finger = 0;      // finger id for touch events
+    std::string verb;        // custom script events: the verb and its arguments
+    std::vector<std::string> args;
+};
+
+class Input {
+public:
+    // Key queries for the current frame, by SDL key code or SDL key name ("L", "Right Shift").
+    static bool GetKeyDown(SDL_Keycode key);
+    static bool GetKey(SDL_Keycode key);
+    static bool GetKeyUp(SDL_Keycode key);
+    static bool GetKeyDown(const std::string& keyName);
+    static bool GetKey(const std::string& keyName);
+    static bool GetKeyUp(const std::string& keyName);
+    // Every event of the current frame, in arrival order.
+    static const std::vector<InputEvent>& FrameEvents();
+
+    // Listeners hear each event as it is delivered (the UI toolkit is one).
+    using Listener = std::function<void(const InputEvent&)>;
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+
+    // Frame-loop internals.
+    static void Reset();
+    static void BeginFrame();
+    static void Deliver(const InputEvent& e);
+};
+
+// A timed event of an input script.
+struct ScriptedInput {
+    int64_t ms = 0;  // real time since start (the virtual clock when headless)
+    InputEvent event;
+};
+
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Input scripts: one event per line, "#" starts a comment.
+//   <ms> key-down <Key>          <ms> key-up <Key>
+//   <ms> pointer-down <x> <y>    <ms> pointer-up <x> <y>
+//   <ms> finger-down <id> <x> <y>    <ms> finger-up <id> <x> <y>
+// Other verbs may be registered by the game (for instance tapping a button
+// by name); they arrive as Custom events.
+class InputScript {
+public:
+    // Registers a custom verb taking between minArgs and maxArgs words.
+    static void RegisterVerb(const std::string& verb, int minArgs, int maxArgs);
+    // Parses a script; a malformed line throws InputScriptError naming file and line.
+    static std::vector<ScriptedInput> Load(const std::string& path);
+    static std::vector<ScriptedInput> Parse(const std::string& text, const std::string& fileName);
+};
+
+}  // namespace Engine

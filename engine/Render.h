@@ -1,0 +1,99 @@
+// Drawing: an orthographic camera for the world, a canvas of reference pixels
+// for the UI, filled shapes and DejaVu text, on one of three backends.
+//
+//   Window     an SDL2 window (letterboxed to the reference size)
+//   Offscreen  a software renderer on a memory surface; SavePng writes it out
+//   None       draws nothing (pure headless)
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+enum class RenderBackend { Window, Offscreen, None };
+enum class TextAlign { Left, Center, Right };
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size, reference pixels
+    bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+class Camera;
+
+class Renderer {
+public:
+    static constexpr int kReferenceWidth = 1280;
+    static constexpr int kReferenceHeight = 720;
+
+    // Throws std::runtime_error when the backend or the font cannot be set up.
+    Renderer(RenderBackend backend, const std::string& windowTitle, int windowWidth, int windowHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    RenderBackend Backend() const { return _backend; }
+    bool Draws() const { return _renderer != nullptr; }
+    int Width() const { return kReferenceWidth; }
+    int Height() const { return kReferenceHeight; }
+
+    void BeginFrame(Color clear);
+    void Present();
+    // Writes the current frame as PNG; returns false and logs on failure.
+    bool SavePng(const std::string& path);
+    // Window pixels -> reference coordinates (letterbox aware).
+    Vec2 WindowToReference(float wx, float wy) const;
+    Vec2 NormalizedToReference(float nx, float ny) const;  // touch positions
+
+    // Screen space (reference pixels, y down).
+    void FillRect(const Rect& r, Color c);
+    void FillRoundedRect(const Rect& r, float radius, Color c);
+    void DrawRectOutline(const Rect& r, float thickness, Color c);
+    void FillCircle(Vec2 center, float radius, Color c);
+    void FillPolygon(const std::vector<Vec2>& points, Color c);  // convex, any winding
+    void DrawLine(Vec2 a, Vec2 b, float thickness, Color c);
+    void DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align = TextAlign::Center,
+                  bool bold = false);
+    Vec2 MeasureText(const std::string& text, float pixelSize, bool bold = false);
+
+    // World space through the current camera (y up, units of the camera size).
+    void SetCamera(const Camera* camera) { _camera = camera; }
+    Vec2 WorldToScreen(Vec2 world) const;
+    float WorldToPixels(float worldLength) const;
+    void FillWorldPolygon(const std::vector<Vec2>& worldPoints, Color c);
+    void FillWorldCircle(Vec2 center, float radius, Color c);
+    void DrawWorldLine(Vec2 a, Vec2 b, float worldThickness, Color c);
+
+    // The font files, checked at start; a missing file is a clear error.
+    static std::string FontPath(bool bold);
+
+private:
+    struct Fonts;
+    RenderBackend _backend;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    std::unique_ptr<Fonts> _fonts;
+    const Camera* _camera = nullptr;
+};
+
+// Orthographic camera: size is half the view height in world units; the view
+// is centred on the object's position. The first enabled camera is the main one.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.0f;
+    Color background{40, 44, 52, 255};
+
+    static Camera* Main();
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

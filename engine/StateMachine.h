@@ -1,0 +1,121 @@
+// Trigger state machine with queued firing.
+//
+//   machine.Configure(idle).OnEntry(f).OnExit(g).Permit("Play", play).PermitReentry("Startup");
+//   machine.OnUnhandledTrigger(h);
+//   machine.Fire("Play");
+//
+// Fire appends the trigger to a queue. If the machine is already inside a
+// fire the call returns at once; otherwise it takes triggers from the front
+// of the queue until it is empty, each one synchronously:
+//
+//   | step | what happens                                          |
+//   |------|-------------------------------------------------------|
+//   | 1    | not permitted in the current state -> unhandled handler |
+//   | 2    | exit action of the current state                      |
+//   | 3    | the target becomes the current state                  |
+//   | 4    | entry action of the target                            |
+//
+// A re-entry permit runs exit and entry of the same state. When a handler or
+// an action throws, the in-fire mark and the queue are cleared and the error
+// leaves Fire; a failed unhandled trigger changes no state.
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine {
+
+template <class State, class Trigger>
+class StateMachine {
+public:
+    class StateConfiguration {
+    public:
+        StateConfiguration& OnEntry(std::function<void()> action) {
+            _rep->entry.push_back(std::move(action));
+            return *this;
+        }
+        StateConfiguration& OnExit(std::function<void()> action) {
+            _rep->exit.push_back(std::move(action));
+            return *this;
+        }
+        StateConfiguration& Permit(Trigger trigger, State target) {
+            _rep->permits[trigger] = Transition{target, false};
+            return *this;
+        }
+        StateConfiguration& PermitReentry(Trigger trigger) {
+            _rep->permits[trigger] = Transition{_state, true};
+            return *this;
+        }
+
+    private:
+        friend class StateMachine;
+        struct Transition {
+            State target;
+            bool reentry;
+        };
+        struct Rep {
+            std::vector<std::function<void()>> entry, exit;
+            std::map<Trigger, Transition> permits;
+        };
+        StateConfiguration(State s, Rep* rep) : _state(s), _rep(rep) {}
+        State _state;
+        Rep* _rep;
+    };
+
+    using UnhandledHandler = std::function<void(State, Trigger)>;
+
+    explicit StateMachine(State initial) : _state(initial) {}
+
+    StateConfiguration Configure(State state) { return StateConfiguration(state, &_reps[state]); }
+    void OnUnhandledTrigger(UnhandledHandler handler) { _unhandled = std::move(handler); }
+    State GetState() const { return _state; }
+    bool IsInState(State s) const { return _state == s; }
+    bool CanFire(const Trigger& t) const {
+        auto it = _reps.find(_state);
+        return it != _reps.end() && it->second.permits.count(t) > 0;
+    }
+
+    void Fire(Trigger trigger) {
+        _queue.push_back(std::move(trigger));
+        if (_firing) return;
+        _firing = true;
+        try {
+            while (!_queue.empty()) {
+                Trigger t = std::move(_queue.front());
+                _queue.pop_front();
+                Run(t);
+            }
+        } catch (...) {
+            _firing = false;
+            _queue.clear();
+            throw;
+        }
+        _firing = false;
+    }
+
+private:
+    void Run(const Trigger& t) {
+        auto it = _reps.find(_state);
+        if (it == _reps.end() || !it->second.permits.count(t)) {
+            if (_unhandled) _unhandled(_state, t);
+            else throw std::invalid_argument("no transition for the trigger in the current state");
+            return;
+        }
+        auto transition = it->second.permits.at(t);
+        auto exits = it->second.exit;
+        for (auto& a : exits) a();
+        _state = transition.target;
+        auto entries = _reps[_state].entry;
+        for (auto& a : entries) a();
+    }
+
+    State _state;
+    std::map<State, typename StateConfiguration::Rep> _reps;
+    std::deque<Trigger> _queue;
+    bool _firing = false;
+    UnhandledHandler _unhandled;
+};
+
+}  // namespace Engine

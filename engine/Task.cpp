@@ -1,0 +1,265 @@
+#include "engine/Task.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace Engine {
+namespace {
+Scheduler* g_current = nullptr;
+
+void LogTaskError(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        Log::Error("Task failed: {}", ex.what());
+    } catch (...) {
+        Log::Error("Task failed: unknown exception");
+    }
+}
+}  // namespace
+
+namespace detail {
+
+TaskPromise::~TaskPromise() {
+    if (waitId && g_current) g_current->Cancel(waitId);
+}
+
+Task TaskPromise::get_return_object() { return Task(TaskHandle::from_promise(*this)); }
+
+bool TaskPromise::Cancelled() const {
+    for (const TaskPromise* p = this; p; p = p->parent)
+        if (p->owner && !p->owner->alive) return true;
+    return false;
+}
+
+std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(TaskHandle h) noexcept {
+    auto& p = h.promise();
+    p.done = true;
+    if (p.continuation) return p.continuation;
+    if (p.detached) {
+        if (p.error) LogTaskError(p.error);
+        if (g_current) g_current->Release(h);
+        h.destroy();
+    }
+    return std::noop_coroutine();
+}
+
+void SubmitWorker(TaskHandle h, std::function<void()> work, std::shared_ptr<std::atomic<bool>> done) {
+    auto& s = Scheduler::Current();
+    Wait w;
+    w.kind = Wait::Kind::Worker;
+    w.handle = h;
+    w.workerDone = done;
+    h.promise().waitId = s.Add(std::move(w));
+    s.Workers().emplace_back([work = std::move(work), done] {
+        work();
+        done->store(true, std::memory_order_release);
+    });
+}
+
+}  // namespace detail
+
+// ---- Task ------------------------------------------------------------------
+
+Task& Task::operator=(Task&& o) noexcept {
+    if (this != &o) {
+        this->~Task();
+        _h = std::exchange(o._h, {});
+    }
+    return *this;
+}
+
+Task::~Task() {
+    if (!_h) return;
+    auto& p = _h.promise();
+    if (p.done) {
+        if (p.error && !p.observed) LogTaskError(p.error);
+        _h.destroy();
+    } else {
+        Detach();
+    }
+    _h = {};
+}
+
+std::exception_ptr Task::Error() const {
+    if (!_h) return nullptr;
+    _h.promise().observed = true;
+    return _h.promise().error;
+}
+
+void Task::Detach() {
+    if (!_h) return;
+    auto h = std::exchange(_h, {});
+    if (h.promise().done) {
+        if (h.promise().error && !h.promise().observed) LogTaskError(h.promise().error);
+        h.destroy();
+        return;
+    }
+    h.promise().detached = true;
+    if (Scheduler::HasCurrent()) Scheduler::Current().Adopt(h);
+}
+
+void Task::Awaiter::await_suspend(detail::TaskHandle parent) noexcept {
+    child.promise().continuation = parent;
+    child.promise().parent = &parent.promise();
+}
+
+void Task::Awaiter::await_resume() {
+    if (!child) return;
+    auto& p = child.promise();
+    p.observed = true;
+    if (p.error) std::rethrow_exception(p.error);
+}
+
+Task::Awaiter::~Awaiter() {
+    if (child) child.destroy();
+}
+
+// ---- Awaitables ------------------------------------------------------------
+
+void WaitUntil::await_suspend(detail::TaskHandle h) {
+    detail::Wait w;
+    w.kind = detail::Wait::Kind::Until;
+    w.handle = h;
+    w.predicate = predicate;
+    w.errorSlot = &error;
+    h.promise().waitId = Scheduler::Current().Add(std::move(w));
+}
+
+void Delay::await_suspend(detail::TaskHandle h) {
+    detail::Wait w;
+    w.kind = detail::Wait::Kind::Delay;
+    w.handle = h;
+    w.targetTicks = Time::GameTicks() + ms * Time::kTicksPerMs;
+    h.promise().waitId = Scheduler::Current().Add(std::move(w));
+}
+
+void Frames::await_suspend(detail::TaskHandle h) {
+    detail::Wait w;
+    w.kind = detail::Wait::Kind::Frames;
+    w.handle = h;
+    w.framesLeft = count < 1 ? 1 : count;
+    h.promise().waitId = Scheduler::Current().Add(std::move(w));
+}
+
+void EndOfFrame::await_suspend(detail::TaskHandle h) {
+    detail::Wait w;
+    w.kind = detail::Wait::Kind::EndOfFrame;
+    w.handle = h;
+    h.promise().waitId = Scheduler::Current().Add(std::move(w));
+}
+
+// ---- Scheduler -------------------------------------------------------------
+
+Scheduler::Scheduler() { g_current = this; }
+
+Scheduler::~Scheduler() {
+    JoinWorkers();
+    // Free every task frame still waiting; their promises cancel their waits.
+    auto adopted = std::move(_adopted);
+    _adopted.clear();
+    for (auto h : adopted) h.destroy();
+    _entries.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scheduler& Scheduler::Current() {
+    if (!g_current) throw std::logic_error("no task scheduler: create an Engine::Game first");
+    return *g_current;
+}
+bool Scheduler::HasCurrent() { return g_current != nullptr; }
+
+uint64_t Scheduler::Add(detail::Wait wait) {
+    uint64_t id = _nextId++;
+    int64_t frame = Time::FrameCount();
+    _entries.push_back(Entry{id, frame, std::move(wait)});
+    return id;
+}
+
+void Scheduler::Cancel(uint64_t id) {
+    for (auto& e : _entries)
+        if (e.id == id) {
+            e.wait.handle = {};
+            return;
+        }
+}
+
+void Scheduler::Adopt(detail::TaskHandle h) { _adopted.push_back(h); }
+void Scheduler::Release(detail::TaskHandle h) { std::erase(_adopted, h); }
+
+size_t Scheduler::PendingWaits() const {
+    size_t n = 0;
+    for (auto& e : _entries)
+        if (e.wait.handle) ++n;
+    return n;
+}
+
+void Scheduler::Resume(detail::Wait& w) {
+    auto h = w.handle;
+    h.promise().waitId = 0;
+    if (h.promise().Cancelled()) {
+        // Free the whole chain when the scheduler owns its outermost task;
+        // otherwise whoever holds that task frees it.
+        detail::TaskPromise* root = &h.promise();
+        while (root->parent) root = root->parent;
+        if (root->detached) {
+            auto rh = detail::TaskHandle::from_promise(*root);
+            Release(rh);
+            rh.destroy();
+        }
+        return;
+    }
+    h.resume();
+}
+
+void Scheduler::ResumeFrameWaits() {
+    const int64_t frame = Time::FrameCount();
+    const size_t n = _entries.size();
+    for (size_t i = 0; i < n && i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        if (!e.wait.handle || e.frame >= frame) continue;
+        bool ready = false;
+        switch (e.wait.kind) {
+            case detail::Wait::Kind::Until:
+                try {
+                    ready = e.wait.predicate();
+                } catch (...) {
+                    if (e.wait.errorSlot) *e.wait.errorSlot = std::current_exception();
+                    ready = true;
+                }
+                break;
+            case detail::Wait::Kind::Delay: ready = Time::GameTicks() >= e.wait.targetTicks; break;
+            case detail::Wait::Kind::Frames: ready = --e.wait.framesLeft <= 0; break;
+            case detail::Wait::Kind::Worker: ready = e.wait.workerDone->load(std::memory_order_acquire); break;
+            case detail::Wait::Kind::EndOfFrame: break;
+        }
+        if (!ready || !_entries[i].wait.handle) continue;
+        detail::Wait w = std::move(_entries[i].wait);
+        _entries[i].wait.handle = {};
+        Resume(w);
+    }
+    std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+}
+
+void Scheduler::ResumeEndOfFrame() {
+    const uint64_t last = _nextId;
+    const size_t n = _entries.size();
+    for (size_t i = 0; i < n && i < _entries.size(); ++i) {
+        Entry& e = _entries[i];
+        if (!e.wait.handle || e.wait.kind != detail::Wait::Kind::EndOfFrame || e.id >= last) continue;
+        detail::Wait w = std::move(e.wait);
+        _entries[i].wait.handle = {};
+        Resume(w);
+    }
+    std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+}
+
+void Scheduler::JoinWorkers() {
+    for (auto& t : _workers)
+        if (t.joinable()) t.join();
+    _workers.clear();
+}
+
+}  // namespace Engine

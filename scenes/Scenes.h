@@ -1,0 +1,12 @@
+// Registers the game's scenes with the engine: "Startup" (the loader) and
+// "Game" (everything else). One builder serves the game, tests and benchmarks.
+#pragma once
+#include "engine/Game.h"
+
+namespace Scenes {
+
+void RegisterScenes(Engine::Game& game);
+void BuildStartupScene(Engine::Scene& scene);
+void BuildGameScene(Engine::Scene& scene);
+
+}  // namespace Scenes
