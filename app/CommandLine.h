@@ -13,6 +13,9 @@ struct Options {
     std::string screenshotPath;
     std::string logLevel = "info";
     std::string inputScript;
+    std::optional<int> sandbox;   // arena index 0..23: the physics sandbox
+    bool twoPlayers = false;      // sandbox: a Blue-Red pair instead of Blue-Black
+    std::string galleryDir;       // write a screenshot of every screen here
 };
 
 // Parses argv. Returns an exit code when the program should stop now (0 after
