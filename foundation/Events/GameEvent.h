@@ -1,0 +1,26 @@
+// The payload-free event channel: a data asset that keeps the listeners
+// registered with it and forwards each raise to them, newest first.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Core::Events {
+
+class GameEventListener;
+
+class GameEvent {
+public:
+    // In order of registration; no listener twice.
+    std::vector<GameEventListener*> eventListeners;
+
+    virtual ~GameEvent() = default;
+
+    // Calls every registered listener synchronously, the most recently
+    // registered first. `firer` names the raiser (for reading the code and
+    // the debugger); the channel does nothing with it.
+    void Raise(const std::string& firer);
+    void RegisterListener(GameEventListener* listener);
+    void UnregisterListener(GameEventListener* listener);
+};
+
+}  // namespace Core::Events

@@ -1,0 +1,85 @@
+// The event channel with one payload value of type T, and its listener. Every
+// typed channel kind of the game is a named subclass of these two (Channels.h).
+//
+//   channel->Raise(value, Name());   // listeners hear it newest first
+//
+// A listener registers with its Event when enabled and unregisters when
+// disabled. Kinds that announce models check their Event when enabled and fail
+// with their own message (followed by the listener's object name) when it is
+// not set; the engine logs that failure and the listener stays unregistered.
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Errors.h"
+#include "engine/Scene.h"
+#include "foundation/Events/ListenerList.h"
+#include "foundation/Events/Response.h"
+
+namespace Core::Events {
+
+template <class T>
+class GenericT0GameEventListener;
+
+template <class T>
+class GenericT0GameEvent {
+public:
+    using Listener = GenericT0GameEventListener<T>;
+
+    // In order of registration; no listener twice.
+    std::vector<Listener*> eventListeners;
+
+    virtual ~GenericT0GameEvent() = default;
+
+    // Calls every registered listener synchronously with `value`, the most
+    // recently registered first. The channel does nothing with `firer`.
+    void Raise(T value, const std::string& /*firer*/) {
+        ListenerList<Listener>::RaiseNewestFirst(eventListeners, [&value](Listener* l) { l->OnEventRaised(value); });
+    }
+    void RegisterListener(Listener* listener) { ListenerList<Listener>::Add(eventListeners, listener); }
+    void UnregisterListener(Listener* listener) { ListenerList<Listener>::Remove(eventListeners, listener); }
+};
+
+template <class T>
+class GenericT0GameEventListener : public Engine::Component {
+public:
+    std::shared_ptr<GenericT0GameEvent<T>> Event;
+    Core::Events::Response<T> Response;
+
+    GenericT0GameEventListener() = default;
+    ~GenericT0GameEventListener() override {
+        if (_registeredWith) _registeredWith->UnregisterListener(this);
+    }
+
+    void OnEnable() override {
+        if (!Event) {
+            if (_missingChannelMessage) throw std::runtime_error(_missingChannelMessage + Name());
+            throw Engine::NullReferenceError("event listener on \"" + Name() +
+                                             "\" has no Event: set its channel in the scene");
+        }
+        if (_registeredWith && _registeredWith != Event) _registeredWith->UnregisterListener(this);
+        Event->RegisterListener(this);
+        _registeredWith = Event;
+    }
+    void OnDisable() override {
+        if (_registeredWith) _registeredWith->UnregisterListener(this);
+        _registeredWith.reset();
+    }
+    virtual void OnEventRaised(T value) { Response.Invoke(std::move(value)); }
+
+protected:
+    // Kinds that check their channel pass the text their failure starts with.
+    explicit GenericT0GameEventListener(const char* missingChannelMessage)
+        : _missingChannelMessage(missingChannelMessage) {}
+
+private:
+    const char* _missingChannelMessage = nullptr;
+    // The channel registered with, so a disable unregisters from that one even
+    // if Event was pointed elsewhere meanwhile.
+    std::shared_ptr<GenericT0GameEvent<T>> _registeredWith;
+};
+
+}  // namespace Core::Events
