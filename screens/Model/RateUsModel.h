@@ -1,0 +1,38 @@
+// The rate-us popup with its rate and no buttons.
+// Commands are bound once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and set.
+#pragma once
+#include "engine/Delegate.h"
+
+namespace UI::MetaMVVM::Model {
+
+class IRateUsModel {
+public:
+    virtual ~IRateUsModel() = default;
+    virtual Engine::Delegate<void()>& ShowCommand() = 0;
+    virtual Engine::Delegate<void()>& HideCommand() = 0;
+    virtual Engine::Delegate<void()>& ShowedCallback() = 0;
+    virtual Engine::Delegate<void()>& HidedCallback() = 0;
+    virtual Engine::Delegate<void()>& RateClickedCallback() = 0;
+    virtual Engine::Delegate<void()>& NoClickedCallback() = 0;
+};
+
+class RateUsModel : public IRateUsModel {
+public:
+    Engine::Delegate<void()>& ShowCommand() override { return _showCommand; }
+    Engine::Delegate<void()>& HideCommand() override { return _hideCommand; }
+    Engine::Delegate<void()>& ShowedCallback() override { return _showedCallback; }
+    Engine::Delegate<void()>& HidedCallback() override { return _hidedCallback; }
+    Engine::Delegate<void()>& RateClickedCallback() override { return _rateClickedCallback; }
+    Engine::Delegate<void()>& NoClickedCallback() override { return _noClickedCallback; }
+
+private:
+    Engine::Delegate<void()> _showCommand;
+    Engine::Delegate<void()> _hideCommand;
+    Engine::Delegate<void()> _showedCallback;
+    Engine::Delegate<void()> _hidedCallback;
+    Engine::Delegate<void()> _rateClickedCallback;
+    Engine::Delegate<void()> _noClickedCallback;
+};
+
+}  // namespace UI::MetaMVVM::Model

@@ -1,0 +1,35 @@
+// The retry button shown after a match.
+// Commands are bound once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and set.
+#pragma once
+#include "engine/Delegate.h"
+
+namespace UI::MetaMVVM::Model {
+
+class IRetryButtonPopupModel {
+public:
+    virtual ~IRetryButtonPopupModel() = default;
+    virtual Engine::Delegate<void()>& ShowPopupCommand() = 0;
+    virtual Engine::Delegate<void()>& HidePopupCommand() = 0;
+    virtual Engine::Delegate<void()>& PopupShowedCallback() = 0;
+    virtual Engine::Delegate<void()>& PopupHidedCallback() = 0;
+    virtual Engine::Delegate<void()>& RetryButtonClickedCallback() = 0;
+};
+
+class RetryButtonPopupModel : public IRetryButtonPopupModel {
+public:
+    Engine::Delegate<void()>& ShowPopupCommand() override { return _showPopupCommand; }
+    Engine::Delegate<void()>& HidePopupCommand() override { return _hidePopupCommand; }
+    Engine::Delegate<void()>& PopupShowedCallback() override { return _popupShowedCallback; }
+    Engine::Delegate<void()>& PopupHidedCallback() override { return _popupHidedCallback; }
+    Engine::Delegate<void()>& RetryButtonClickedCallback() override { return _retryButtonClickedCallback; }
+
+private:
+    Engine::Delegate<void()> _showPopupCommand;
+    Engine::Delegate<void()> _hidePopupCommand;
+    Engine::Delegate<void()> _popupShowedCallback;
+    Engine::Delegate<void()> _popupHidedCallback;
+    Engine::Delegate<void()> _retryButtonClickedCallback;
+};
+
+}  // namespace UI::MetaMVVM::Model
