@@ -1,7 +1,10 @@
 // The match HUD with its pause button.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 
 namespace UI::MetaMVVM::Model {
@@ -9,8 +12,8 @@ namespace UI::MetaMVVM::Model {
 class IGamePlayModel {
 public:
     virtual ~IGamePlayModel() = default;
-    virtual Engine::Delegate<void()>& ShowCommand() = 0;
-    virtual Engine::Delegate<void()>& HideCommand() = 0;
+    virtual std::function<void()>& ShowCommand() = 0;
+    virtual std::function<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& ShowedCallback() = 0;
     virtual Engine::Delegate<void()>& HidedCallback() = 0;
     virtual Engine::Delegate<void()>& PauseClickedCallback() = 0;
@@ -18,15 +21,15 @@ public:
 
 class GamePlayModel : public IGamePlayModel {
 public:
-    Engine::Delegate<void()>& ShowCommand() override { return _showCommand; }
-    Engine::Delegate<void()>& HideCommand() override { return _hideCommand; }
+    std::function<void()>& ShowCommand() override { return _showCommand; }
+    std::function<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void()>& HidedCallback() override { return _hidedCallback; }
     Engine::Delegate<void()>& PauseClickedCallback() override { return _pauseClickedCallback; }
 
 private:
-    Engine::Delegate<void()> _showCommand;
-    Engine::Delegate<void()> _hideCommand;
+    std::function<void()> _showCommand;
+    std::function<void()> _hideCommand;
     Engine::Delegate<void()> _showedCallback;
     Engine::Delegate<void()> _hidedCallback;
     Engine::Delegate<void()> _pauseClickedCallback;

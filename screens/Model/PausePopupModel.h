@@ -1,7 +1,10 @@
 // The pause popup with its main-menu and resume buttons.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 
 namespace UI::MetaMVVM::Model {
@@ -9,8 +12,8 @@ namespace UI::MetaMVVM::Model {
 class IPausePopupModel {
 public:
     virtual ~IPausePopupModel() = default;
-    virtual Engine::Delegate<void()>& ShowCommand() = 0;
-    virtual Engine::Delegate<void()>& HideCommand() = 0;
+    virtual std::function<void()>& ShowCommand() = 0;
+    virtual std::function<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& PopupShowedCallback() = 0;
     virtual Engine::Delegate<void()>& PopupHidedCallback() = 0;
     virtual Engine::Delegate<void()>& MainClickedCallback() = 0;
@@ -19,16 +22,16 @@ public:
 
 class PausePopupModel : public IPausePopupModel {
 public:
-    Engine::Delegate<void()>& ShowCommand() override { return _showCommand; }
-    Engine::Delegate<void()>& HideCommand() override { return _hideCommand; }
+    std::function<void()>& ShowCommand() override { return _showCommand; }
+    std::function<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& PopupShowedCallback() override { return _popupShowedCallback; }
     Engine::Delegate<void()>& PopupHidedCallback() override { return _popupHidedCallback; }
     Engine::Delegate<void()>& MainClickedCallback() override { return _mainClickedCallback; }
     Engine::Delegate<void()>& ResumeClickedCallback() override { return _resumeClickedCallback; }
 
 private:
-    Engine::Delegate<void()> _showCommand;
-    Engine::Delegate<void()> _hideCommand;
+    std::function<void()> _showCommand;
+    std::function<void()> _hideCommand;
     Engine::Delegate<void()> _popupShowedCallback;
     Engine::Delegate<void()> _popupHidedCallback;
     Engine::Delegate<void()> _mainClickedCallback;

@@ -1,7 +1,10 @@
 // The two players' steering buttons; every member takes the player.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 #include "foundation/Types/PlayerButtonType.h"
 
@@ -10,8 +13,8 @@ namespace UI::MetaMVVM::Model {
 class IPlayerButtonPopupModel {
 public:
     virtual ~IPlayerButtonPopupModel() = default;
-    virtual Engine::Delegate<void(PlayerButtonType)>& ShowCommand() = 0;
-    virtual Engine::Delegate<void(PlayerButtonType)>& HideCommand() = 0;
+    virtual std::function<void(PlayerButtonType)>& ShowCommand() = 0;
+    virtual std::function<void(PlayerButtonType)>& HideCommand() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& HidedCallback() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& ButtonPressedCallback() = 0;
@@ -20,16 +23,16 @@ public:
 
 class PlayerButtonPopupModel : public IPlayerButtonPopupModel {
 public:
-    Engine::Delegate<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
-    Engine::Delegate<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
+    std::function<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
+    std::function<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& HidedCallback() override { return _hidedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& ButtonPressedCallback() override { return _buttonPressedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& ButtonReleasedCallback() override { return _buttonReleasedCallback; }
 
 private:
-    Engine::Delegate<void(PlayerButtonType)> _showCommand;
-    Engine::Delegate<void(PlayerButtonType)> _hideCommand;
+    std::function<void(PlayerButtonType)> _showCommand;
+    std::function<void(PlayerButtonType)> _hideCommand;
     Engine::Delegate<void(PlayerButtonType)> _showedCallback;
     Engine::Delegate<void(PlayerButtonType)> _hidedCallback;
     Engine::Delegate<void(PlayerButtonType)> _buttonPressedCallback;

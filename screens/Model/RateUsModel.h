@@ -1,7 +1,10 @@
 // The rate-us popup with its rate and no buttons.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 
 namespace UI::MetaMVVM::Model {
@@ -9,8 +12,8 @@ namespace UI::MetaMVVM::Model {
 class IRateUsModel {
 public:
     virtual ~IRateUsModel() = default;
-    virtual Engine::Delegate<void()>& ShowCommand() = 0;
-    virtual Engine::Delegate<void()>& HideCommand() = 0;
+    virtual std::function<void()>& ShowCommand() = 0;
+    virtual std::function<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& ShowedCallback() = 0;
     virtual Engine::Delegate<void()>& HidedCallback() = 0;
     virtual Engine::Delegate<void()>& RateClickedCallback() = 0;
@@ -19,16 +22,16 @@ public:
 
 class RateUsModel : public IRateUsModel {
 public:
-    Engine::Delegate<void()>& ShowCommand() override { return _showCommand; }
-    Engine::Delegate<void()>& HideCommand() override { return _hideCommand; }
+    std::function<void()>& ShowCommand() override { return _showCommand; }
+    std::function<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void()>& HidedCallback() override { return _hidedCallback; }
     Engine::Delegate<void()>& RateClickedCallback() override { return _rateClickedCallback; }
     Engine::Delegate<void()>& NoClickedCallback() override { return _noClickedCallback; }
 
 private:
-    Engine::Delegate<void()> _showCommand;
-    Engine::Delegate<void()> _hideCommand;
+    std::function<void()> _showCommand;
+    std::function<void()> _hideCommand;
     Engine::Delegate<void()> _showedCallback;
     Engine::Delegate<void()> _hidedCallback;
     Engine::Delegate<void()> _rateClickedCallback;

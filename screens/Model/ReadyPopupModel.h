@@ -1,7 +1,10 @@
 // The ready prompt.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 
 namespace UI::MetaMVVM::Model {
@@ -9,22 +12,22 @@ namespace UI::MetaMVVM::Model {
 class IReadyPopupModel {
 public:
     virtual ~IReadyPopupModel() = default;
-    virtual Engine::Delegate<void()>& ShowPopupCommand() = 0;
-    virtual Engine::Delegate<void()>& HidePopupCommand() = 0;
+    virtual std::function<void()>& ShowPopupCommand() = 0;
+    virtual std::function<void()>& HidePopupCommand() = 0;
     virtual Engine::Delegate<void()>& PopupShowedCallback() = 0;
     virtual Engine::Delegate<void()>& PopupHidedCallback() = 0;
 };
 
 class ReadyPopupModel : public IReadyPopupModel {
 public:
-    Engine::Delegate<void()>& ShowPopupCommand() override { return _showPopupCommand; }
-    Engine::Delegate<void()>& HidePopupCommand() override { return _hidePopupCommand; }
+    std::function<void()>& ShowPopupCommand() override { return _showPopupCommand; }
+    std::function<void()>& HidePopupCommand() override { return _hidePopupCommand; }
     Engine::Delegate<void()>& PopupShowedCallback() override { return _popupShowedCallback; }
     Engine::Delegate<void()>& PopupHidedCallback() override { return _popupHidedCallback; }
 
 private:
-    Engine::Delegate<void()> _showPopupCommand;
-    Engine::Delegate<void()> _hidePopupCommand;
+    std::function<void()> _showPopupCommand;
+    std::function<void()> _hidePopupCommand;
     Engine::Delegate<void()> _popupShowedCallback;
     Engine::Delegate<void()> _popupHidedCallback;
 };

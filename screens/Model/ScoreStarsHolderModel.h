@@ -1,10 +1,13 @@
 // The row of five score stars of each colour; every member takes the colour.
-// Commands are bound once by the meta view model; callbacks are multicast and
-// subscribed to by the flow states. Each accessor is the property's get and set.
+// Commands are set once by the meta view model; callbacks are multicast and
+// subscribed to by the flow states. Each accessor is the property's get and
+// set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 //
 // The model watches its own showed and hided callbacks: IsHolderShowed tells
 // whether the holder that finished last (of any colour) finished showing.
 #pragma once
+#include <functional>
+
 #include "engine/Delegate.h"
 #include "foundation/Types/CharType.h"
 
@@ -14,15 +17,15 @@ class IScoreStarsHolderModel {
 public:
     virtual ~IScoreStarsHolderModel() = default;
     virtual bool IsHolderShowed() const = 0;
-    virtual Engine::Delegate<void(CharType)>& ShowHolderCommand() = 0;
-    virtual Engine::Delegate<void(CharType)>& HideHolderCommand() = 0;
+    virtual std::function<void(CharType)>& ShowHolderCommand() = 0;
+    virtual std::function<void(CharType)>& HideHolderCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& HolderShowedCallback() = 0;
     virtual Engine::Delegate<void(CharType)>& HolderHidedCallback() = 0;
-    virtual Engine::Delegate<void(CharType)>& ShowScoreCommand() = 0;
+    virtual std::function<void(CharType)>& ShowScoreCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& ScoreShowedCallback() = 0;
-    virtual Engine::Delegate<void(CharType)>& ShowScoreEffectCommand() = 0;
+    virtual std::function<void(CharType)>& ShowScoreEffectCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& ScoreEffectShowedCallback() = 0;
-    virtual Engine::Delegate<void(CharType)>& ResetHolderCommand() = 0;
+    virtual std::function<void(CharType)>& ResetHolderCommand() = 0;
 };
 
 class ScoreStarsHolderModel : public IScoreStarsHolderModel {
@@ -32,30 +35,30 @@ public:
     ScoreStarsHolderModel& operator=(const ScoreStarsHolderModel&) = delete;
 
     bool IsHolderShowed() const override { return _isHolderShowed; }
-    Engine::Delegate<void(CharType)>& ShowHolderCommand() override { return _showHolderCommand; }
-    Engine::Delegate<void(CharType)>& HideHolderCommand() override { return _hideHolderCommand; }
+    std::function<void(CharType)>& ShowHolderCommand() override { return _showHolderCommand; }
+    std::function<void(CharType)>& HideHolderCommand() override { return _hideHolderCommand; }
     Engine::Delegate<void(CharType)>& HolderShowedCallback() override { return _holderShowedCallback; }
     Engine::Delegate<void(CharType)>& HolderHidedCallback() override { return _holderHidedCallback; }
-    Engine::Delegate<void(CharType)>& ShowScoreCommand() override { return _showScoreCommand; }
+    std::function<void(CharType)>& ShowScoreCommand() override { return _showScoreCommand; }
     Engine::Delegate<void(CharType)>& ScoreShowedCallback() override { return _scoreShowedCallback; }
-    Engine::Delegate<void(CharType)>& ShowScoreEffectCommand() override { return _showScoreEffectCommand; }
+    std::function<void(CharType)>& ShowScoreEffectCommand() override { return _showScoreEffectCommand; }
     Engine::Delegate<void(CharType)>& ScoreEffectShowedCallback() override { return _scoreEffectShowedCallback; }
-    Engine::Delegate<void(CharType)>& ResetHolderCommand() override { return _resetHolderCommand; }
+    std::function<void(CharType)>& ResetHolderCommand() override { return _resetHolderCommand; }
 
 private:
     void onShowed(CharType) { _isHolderShowed = true; }
     void onHided(CharType) { _isHolderShowed = false; }
 
     bool _isHolderShowed = false;
-    Engine::Delegate<void(CharType)> _showHolderCommand;
-    Engine::Delegate<void(CharType)> _hideHolderCommand;
+    std::function<void(CharType)> _showHolderCommand;
+    std::function<void(CharType)> _hideHolderCommand;
     Engine::Delegate<void(CharType)> _holderShowedCallback;
     Engine::Delegate<void(CharType)> _holderHidedCallback;
-    Engine::Delegate<void(CharType)> _showScoreCommand;
+    std::function<void(CharType)> _showScoreCommand;
     Engine::Delegate<void(CharType)> _scoreShowedCallback;
-    Engine::Delegate<void(CharType)> _showScoreEffectCommand;
+    std::function<void(CharType)> _showScoreEffectCommand;
     Engine::Delegate<void(CharType)> _scoreEffectShowedCallback;
-    Engine::Delegate<void(CharType)> _resetHolderCommand;
+    std::function<void(CharType)> _resetHolderCommand;
 };
 
 }  // namespace UI::MetaMVVM::Model
