@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/MVVM/Model/ButtonModel.h"
+#include "ui/MVVM/Model/ShowHideModel.h"
+#include "ui/StateMachine/GenericButton/GenericButtonStateMachine.h"
+#include "ui/StateMachine/GenericShowHide/GenericShowHideStateMachine.h"
+
+using UI::MVVM::Model::ButtonModel;
+using UI::MVVM::Model::ShowHideModel;
+using UI::StateMachine::GenericButton::GenericButtonSMTrigger;
+using UI::StateMachine::GenericButton::GenericButtonStateMachine;
+using UI::StateMachine::GenericShowHide::GenericShowHideSMTrigger;
+using UI::StateMachine::GenericShowHide::GenericShowHideStateMachine;
+
+namespace {
+
+// A show/hide model whose commands only count; the test plays the widget.
+struct CountingModel {
+    std::shared_ptr<ShowHideModel> model = std::make_shared<ShowHideModel>();
+    int shows = 0, hides = 0;
+    CountingModel() {
+        model->ShowCommand() = [this] { ++shows; };
+        model->HideCommand() = [this] { ++hides; };
+    }
+};
+
+std::string FireError(GenericShowHideStateMachine& m, GenericShowHideSMTrigger t) {
+    try {
+        m.Fire(t);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(GenericShowHideStateMachine, ShowRunsTheCommandAndCompletesOnTheWidgetsCallback) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_PausePopupStateMachine", false);
+    int showed = 0, hided = 0;
+    m.OnAllShowed() = [&] { ++showed; };
+    m.OnAllHided() = [&] { ++hided; };
+    m.Init();
+
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    EXPECT_EQ(w.shows, 1);
+    EXPECT_EQ(showed, 0);
+    EXPECT_EQ(m.CurrentState(), "Show in UI_PausePopupStateMachine");
+    w.model->ShowedCallback()();
+    EXPECT_EQ(showed, 1);
+    EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_PausePopupStateMachine");
+    // The handler left with the show: a late second callback does nothing.
+    EXPECT_EQ(w.model->ShowedCallback().Count(), 0u);
+    w.model->ShowedCallback()();
+    EXPECT_EQ(showed, 1);
+
+    // A finished show accepts SHOW again as well as HIDE.
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    w.model->ShowedCallback()();
+    EXPECT_EQ(w.shows, 2);
+    EXPECT_EQ(showed, 2);
+    m.Fire(GenericShowHideSMTrigger::HIDE);
+    w.model->HidedCallback()();
+    EXPECT_EQ(w.hides, 1);
+    EXPECT_EQ(hided, 1);
+}
+
+TEST(GenericShowHideStateMachine, TriggersOutsideTheTableAreRejectedWithTheMachineName) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_MainStateMachine", false);
+    m.Init();
+    EXPECT_EQ(FireError(m, GenericShowHideSMTrigger::DONE),
+              "UI_MainStateMachine UnhandledTrigger. State:WaitingForCommand in UI_MainStateMachine, Trigger:DONE");
+
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    struct Case {
+        GenericShowHideSMTrigger trigger;
+        const char* message;
+    };
+    for (auto c : {Case{GenericShowHideSMTrigger::HIDE,
+                        "UI_MainStateMachine UnhandledTrigger. State:Show in UI_MainStateMachine, Trigger:HIDE"},
+                   Case{GenericShowHideSMTrigger::SHOW,
+                        "UI_MainStateMachine UnhandledTrigger. State:Show in UI_MainStateMachine, Trigger:SHOW"}}) {
+        EXPECT_EQ(FireError(m, c.trigger), c.message);
+        EXPECT_EQ(m.CurrentState(), "Show in UI_MainStateMachine");
+    }
+    EXPECT_EQ(w.shows, 1);
+    // The rejected triggers did not disturb the running show.
+    w.model->ShowedCallback()();
+    EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_MainStateMachine");
+}
+
+TEST(GenericShowHideStateMachine, HideFiredFromOnAllShowedRunsAfterTheShowHasFinished) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_Test", false);
+    m.OnAllShowed() = [&] { m.Fire(GenericShowHideSMTrigger::HIDE); };
+    m.Init();
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    w.model->ShowedCallback()();
+    EXPECT_EQ(w.hides, 1);
+    EXPECT_EQ(m.CurrentState(), "Hide in UI_Test");
+}
+
+TEST(GenericShowHideStateMachine, CompletionInsideTheCommandIsServedAfterTheTransition) {
+    // A widget that finishes within its own show command (the loading popup does).
+    auto model = std::make_shared<ShowHideModel>();
+    model->ShowCommand() = [&] { model->ShowedCallback()(); };
+    model->HideCommand() = [&] { model->HidedCallback()(); };
+    GenericShowHideStateMachine m(model, "UI_LoadingStateMachine", false);
+    std::vector<std::string> log;
+    m.OnAllShowed() = [&] { log.push_back("showed"); };
+    // OnAllHided left unset: the hide completes silently.
+    m.Init();
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    m.Fire(GenericShowHideSMTrigger::HIDE);
+    EXPECT_EQ(log, std::vector<std::string>{"showed"});
+    EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_LoadingStateMachine");
+}
+
+TEST(GenericShowHideStateMachine, AutoHideStaysInHideAfterTheWidgetHidItself) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_ScoreStarEffectModelStateMachine", true);
+    int hided = 0;
+    m.OnAllHided() = [&] { ++hided; };
+    m.Init();
+    m.Fire(GenericShowHideSMTrigger::HIDE);
+    w.model->HidedCallback()();
+    EXPECT_EQ(hided, 0);
+    EXPECT_EQ(m.CurrentState(), "Hide in UI_ScoreStarEffectModelStateMachine");
+    EXPECT_NE(FireError(m, GenericShowHideSMTrigger::SHOW).find("State:Hide in"), std::string::npos);
+}
+
+TEST(GenericShowHideStateMachine, DestroyingAMachineMidShowLeavesNoHandlerBehind) {
+    CountingModel w;
+    {
+        GenericShowHideStateMachine m(w.model, "UI_Test", false);
+        m.Init();
+        m.Fire(GenericShowHideSMTrigger::SHOW);
+        EXPECT_EQ(w.model->ShowedCallback().Count(), 1u);
+    }
+    EXPECT_EQ(w.model->ShowedCallback().Count(), 0u);
+    w.model->ShowedCallback()();  // must not reach the destroyed machine
+}
+
+TEST(GenericShowHideStateMachine, FiringBeforeInitIsAClearError) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_Test", false);
+    EXPECT_THROW(m.Fire(GenericShowHideSMTrigger::SHOW), std::logic_error);
+}
+
+TEST(GenericButtonStateMachine, EnableAndDisableCompleteOnTheirCallbacks) {
+    auto model = std::make_shared<ButtonModel>();
+    int enables = 0, disables = 0;
+    model->EnableButtonCommand() = [&] { ++enables; };
+    model->DisableButtonCommand() = [&] { ++disables; };
+    GenericButtonStateMachine m(model, "UI_ButtonStateMachine");
+    int enabled = 0, disabled = 0;
+    m.OnEnabled() = [&] { ++enabled; };
+    m.OnDisabled() = [&] { ++disabled; };
+    m.Init();
+
+    m.Fire(GenericButtonSMTrigger::ENABLE);
+    EXPECT_EQ(enables, 1);
+    model->EnabledCallback()();
+    EXPECT_EQ(enabled, 1);
+    m.Fire(GenericButtonSMTrigger::DISABLE);
+    model->DisabledCallback()();
+    EXPECT_EQ(disables, 1);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_ButtonStateMachine");
+
+    // The states stay subscribed: a completion while waiting is an unhandled DONE.
+    try {
+        model->EnabledCallback()();
+        FAIL() << "expected an unhandled trigger";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "UI_ButtonStateMachine UnhandledTrigger. State:WaitingForCommand in UI_ButtonStateMachine, "
+                     "Trigger:DONE");
+    }
+    EXPECT_EQ(model->EnabledCallback().Count(), 1u);
+}

@@ -1,0 +1,47 @@
+#include "ui/StateMachine/GenericShowHide/GenericShowHideStates.h"
+
+#include "ui/StateMachine/ShowHideStateMachine.h"
+
+namespace UI::StateMachine::GenericShowHide {
+
+WaitingForCommandState::WaitingForCommandState(const std::string& stateMachineName)
+    : ShowHideStateBase("WaitingForCommand", stateMachineName) {}
+
+ShowState::ShowState(ModelPtr model, const std::string& stateMachineName)
+    : ShowHideStateBase("Show", stateMachineName), _model(std::move(model)) {}
+
+ShowState::~ShowState() { _model->ShowedCallback() -= Engine::Bind(this, &ShowState::onAllShowed); }
+
+void ShowState::OnStateEnter() {
+    _model->ShowedCallback() += Engine::Bind(this, &ShowState::onAllShowed);
+    _model->ShowCommand()();
+}
+
+void ShowState::OnStateExit() {
+    _model->ShowedCallback() -= Engine::Bind(this, &ShowState::onAllShowed);
+    if (auto& done = _machine->OnAllShowed()) done();
+}
+
+void ShowState::onAllShowed() { _machine->Fire(GenericShowHideSMTrigger::DONE); }
+
+HideState::HideState(ModelPtr model, const std::string& stateMachineName, bool autoHide)
+    : ShowHideStateBase("Hide", stateMachineName), _model(std::move(model)), _autoHide(autoHide) {}
+
+HideState::~HideState() { _model->HidedCallback() -= Engine::Bind(this, &HideState::onAllHided); }
+
+void HideState::OnStateEnter() {
+    _model->HidedCallback() += Engine::Bind(this, &HideState::onAllHided);
+    _model->HideCommand()();
+}
+
+void HideState::OnStateExit() {
+    _model->HidedCallback() -= Engine::Bind(this, &HideState::onAllHided);
+    if (auto& done = _machine->OnAllHided()) done();
+}
+
+// An auto-hiding element hides itself after showing; its machine stays in Hide.
+void HideState::onAllHided() {
+    if (!_autoHide) _machine->Fire(GenericShowHideSMTrigger::DONE);
+}
+
+}  // namespace UI::StateMachine::GenericShowHide

@@ -1,0 +1,54 @@
+// The three states of the show/hide machine.
+//
+//   | state             | on entry                                   | handler            | on exit                                  |
+//   |-------------------|--------------------------------------------|--------------------|------------------------------------------|
+//   | WaitingForCommand | -                                          | -                  | -                                        |
+//   | Show              | add onAllShowed to ShowedCallback, then    | onAllShowed: DONE  | remove onAllShowed, then the machine's   |
+//   |                   | invoke ShowCommand                         |                    | OnAllShowed if set                       |
+//   | Hide              | add onAllHided to HidedCallback, then      | onAllHided: DONE   | remove onAllHided, then OnAllHided       |
+//   |                   | invoke HideCommand                         | (not with autoHide)|                                          |
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ui/MVVM/Model/IShowHideModel.h"
+#include "ui/StateMachine/GenericShowHide/GenericShowHideSMTrigger.h"
+#include "ui/StateMachine/ShowHideState.h"
+
+namespace UI::StateMachine::GenericShowHide {
+
+using ShowHideStateBase = ::StateMachine::UI::ShowHideStateBase<GenericShowHideSMTrigger>;
+using ModelPtr = std::shared_ptr<::UI::MVVM::Model::IShowHideModel>;
+
+class WaitingForCommandState : public ShowHideStateBase {
+public:
+    explicit WaitingForCommandState(const std::string& stateMachineName);
+};
+
+class ShowState : public ShowHideStateBase {
+public:
+    ShowState(ModelPtr model, const std::string& stateMachineName);
+    // A state destroyed mid-show must not stay subscribed to the model.
+    ~ShowState() override;
+    void OnStateEnter() override;
+    void OnStateExit() override;
+
+private:
+    void onAllShowed();
+    ModelPtr _model;
+};
+
+class HideState : public ShowHideStateBase {
+public:
+    HideState(ModelPtr model, const std::string& stateMachineName, bool autoHide);
+    ~HideState() override;
+    void OnStateEnter() override;
+    void OnStateExit() override;
+
+private:
+    void onAllHided();
+    ModelPtr _model;
+    bool _autoHide;
+};
+
+}  // namespace UI::StateMachine::GenericShowHide
