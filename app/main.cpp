@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     Engine::LogLevel level = Engine::LogLevel::Info;
     Engine::Log::ParseLevel(opt.logLevel, level);
     Engine::Log::SetLevel(level);
+
+    // The store is open before the first scene can read it.
+    if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
+    else Engine::Preferences::OpenDefault();
 
     Engine::GameConfig config;
     if (!opt.headless && !DisplayAvailable()) {
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
         Engine::Log::Error("fatal: {}", e.what());
         code = 1;
     }
+    Engine::Preferences::Close();
     SDL_Quit();
     return code;
 }

@@ -1,0 +1,474 @@
+#include "engine/Preferences.h"
+
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include "engine/Log.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int32_t, float, std::string>;  // index + 1 = the stored type code
+
+// Marks the file as ours ("GFpf"), so another program's database with a
+// table of the same name is not mistaken for a preferences store.
+constexpr int32_t kApplicationId = 0x47467066;
+constexpr const char* kSchema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// Why a file was rejected: corrupt means it is moved aside and replaced;
+// otherwise (locked, no permission, I/O error) the file is left alone.
+struct OpenProblem {
+    std::string reason;
+    bool corrupt = false;
+};
+
+bool IsCorruptCode(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
+}
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Ok() const { return _rc == SQLITE_OK; }
+    int PrepareCode() const { return _rc; }
+    sqlite3_stmt* Get() const { return _stmt; }
+
+private:
+    sqlite3_stmt* _stmt = nullptr;
+    int _rc = SQLITE_OK;
+};
+
+void BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+std::optional<OpenProblem> Fail(sqlite3* db, int code, const std::string& what) {
+    return OpenProblem{what + ": " + sqlite3_errmsg(db), IsCorruptCode(code)};
+}
+
+// The log holds one line per entry.
+std::string OneLine(std::string text) {
+    for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "; ");
+    return text;
+}
+
+// Runs a statement that returns nothing of interest.
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// A file that is not empty must at least start with SQLite's header before
+// SQLite is let near it: random bytes are then rejected without being touched.
+std::optional<OpenProblem> CheckHeader(const std::string& path) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) return OpenProblem{"not a regular file", false};
+    const auto size = fs::file_size(path, ec);
+    if (ec) return OpenProblem{ec.message(), false};
+    if (size == 0) return std::nullopt;
+    static const char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char header[16] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return OpenProblem{std::strerror(errno), false};
+    in.read(header, sizeof header);
+    if (size < 100 || in.gcount() != sizeof header || std::memcmp(header, kMagic, sizeof header) != 0)
+        return OpenProblem{"not an SQLite database", true};
+    return std::nullopt;
+}
+
+// Creates the file if needed and makes it private to the user: SQLite gives
+// its journal files the same mode as the database.
+std::optional<OpenProblem> CreatePrivateFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return OpenProblem{std::strerror(errno), false};
+    const bool ok = ::fchmod(fd, 0600) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (!ok) return OpenProblem{std::string("cannot make it private: ") + std::strerror(err), false};
+    return std::nullopt;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return text;
+}
+
+// Renames a rejected file (and the journal files SQLite keeps beside it, which
+// must not be applied to the fresh store) to PATH.corrupt-<time>. Returns the
+// new name, or nullopt with `error` set.
+std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
+    const std::string base = path + ".corrupt-" + UtcStamp();
+    std::string target = base;
+    for (int n = 2; fs::exists(target) || fs::exists(target + "-wal"); ++n) target = base + "-" + std::to_string(n);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : {"-wal", "-journal", "-shm"}) {
+        if (!fs::exists(path + suffix)) continue;
+        fs::rename(path + suffix, target + suffix, ec);
+        if (ec) {
+            error = "cannot move " + path + suffix + ": " + ec.message();
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+struct Store {
+    std::mutex mutex;
+    std::string path;
+    sqlite3* db = nullptr;
+    std::map<std::string, Value> saved;                  // what the file holds
+    std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
+    bool clearPending = false;                           // DeleteAll before `pending`
+    bool reportedMemoryOnly = false;
+
+    ~Store() { CloseFile(); }
+
+    void CloseFile() {
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+        path.clear();
+    }
+
+    const Value* Find(const std::string& key) const {
+        if (auto p = pending.find(key); p != pending.end()) return p->second ? &*p->second : nullptr;
+        if (clearPending) return nullptr;
+        auto s = saved.find(key);
+        return s != saved.end() ? &s->second : nullptr;
+    }
+
+    void ApplyPending() {
+        if (clearPending) saved.clear();
+        for (auto& [key, value] : pending) {
+            if (value) saved[key] = std::move(*value);
+            else saved.erase(key);
+        }
+        pending.clear();
+        clearPending = false;
+    }
+
+    // Checks that `connection` holds a preferences store and reads it into
+    // `saved`. A database without any table is a store not set up yet.
+    std::optional<OpenProblem> Load(sqlite3* connection, bool& isNew) {
+        saved.clear();
+        {
+            Statement check(connection, "PRAGMA quick_check");
+            if (!check.Ok()) return Fail(connection, check.PrepareCode(), "cannot read it");
+            const int rc = sqlite3_step(check.Get());
+            if (rc != SQLITE_ROW) return Fail(connection, rc, "cannot read it");
+            const std::string verdict = ColumnText(check.Get(), 0);
+            if (verdict != "ok") return OpenProblem{"damaged: " + OneLine(verdict), true};
+        }
+        Statement tables(connection, "SELECT count(*) FROM sqlite_master");
+        if (!tables.Ok() || sqlite3_step(tables.Get()) != SQLITE_ROW)
+            return Fail(connection, sqlite3_errcode(connection), "cannot read its tables");
+        isNew = sqlite3_column_int64(tables.Get(), 0) == 0;
+        if (isNew) return std::nullopt;
+
+        Statement appId(connection, "PRAGMA application_id");
+        const bool ours = appId.Ok() && sqlite3_step(appId.Get()) == SQLITE_ROW &&
+                          sqlite3_column_int(appId.Get(), 0) == kApplicationId;
+        Statement rows(connection, "SELECT key, type, value FROM prefs");
+        if (!ours || !rows.Ok()) return OpenProblem{"another program's database, not a preferences store", true};
+        int rc;
+        while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
+            sqlite3_stmt* row = rows.Get();
+            const int valueType = sqlite3_column_type(row, 2);
+            std::optional<Value> value;
+            switch (sqlite3_column_int(row, 1)) {
+                case 1:
+                    if (valueType == SQLITE_INTEGER) {
+                        const int64_t v = sqlite3_column_int64(row, 2);
+                        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+                            value = static_cast<int32_t>(v);
+                    }
+                    break;
+                case 2:
+                    // SQLite keeps NaN as NULL.
+                    if (valueType == SQLITE_FLOAT) value = static_cast<float>(sqlite3_column_double(row, 2));
+                    else if (valueType == SQLITE_NULL) value = std::numeric_limits<float>::quiet_NaN();
+                    break;
+                case 3:
+                    if (valueType == SQLITE_TEXT || valueType == SQLITE_BLOB) value = ColumnText(row, 2);
+                    break;
+                default:
+                    break;
+            }
+            if (value) saved[ColumnText(row, 0)] = std::move(*value);
+        }
+        if (rc != SQLITE_DONE) return Fail(connection, rc, "cannot read its entries");
+        return std::nullopt;
+    }
+
+    // Opens `file`, or explains why not. On success `db` and `saved` are set.
+    std::optional<OpenProblem> TryOpen(const std::string& file) {
+        if (auto problem = CheckHeader(file)) return problem;
+        if (auto problem = CreatePrivateFile(file)) return problem;
+        sqlite3* connection = nullptr;
+        const int openRc = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        if (openRc != SQLITE_OK) {
+            OpenProblem problem{connection ? sqlite3_errmsg(connection) : sqlite3_errstr(openRc),
+                                IsCorruptCode(openRc)};
+            sqlite3_close_v2(connection);
+            return problem;
+        }
+        sqlite3_extended_result_codes(connection, 1);
+        // Another process holding the file briefly is waited for, not long enough
+        // to stall a frame for good.
+        sqlite3_busy_timeout(connection, 250);
+        // A rejected file must keep its bytes: no checkpoint into it on close.
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+        bool isNew = false;
+        auto problem = Load(connection, isNew);
+        if (!problem) problem = Configure(connection, isNew);
+        if (problem) {
+            sqlite3_close_v2(connection);
+            saved.clear();
+            return problem;
+        }
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        db = connection;
+        return std::nullopt;
+    }
+
+    // Write-ahead log with a sync on every commit: a commit is on disk when
+    // Save returns, and a kill at any point leaves the last committed state.
+    std::optional<OpenProblem> Configure(sqlite3* connection, bool isNew) {
+        {
+            Statement mode(connection, "PRAGMA journal_mode=WAL");
+            const int rc = mode.Ok() ? sqlite3_step(mode.Get()) : mode.PrepareCode();
+            if (rc != SQLITE_ROW) return Fail(connection, rc, "cannot set its journal mode");
+        }
+        if (Exec(connection, "PRAGMA synchronous=FULL") != SQLITE_OK)
+            return Fail(connection, sqlite3_errcode(connection), "cannot set its sync mode");
+        if (!isNew) return std::nullopt;
+        const std::string setup = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) + "; " +
+                                  kSchema + "; COMMIT;";
+        if (Exec(connection, setup.c_str()) != SQLITE_OK) {
+            auto problem = Fail(connection, sqlite3_errcode(connection), "cannot set it up");
+            Exec(connection, "ROLLBACK");
+            return problem;
+        }
+        return std::nullopt;
+    }
+
+    bool OpenPath(const std::string& file) {
+        auto problem = TryOpen(file);
+        if (problem && problem->corrupt) {
+            std::string moveError;
+            if (auto target = MoveAside(file, moveError)) {
+                Log::Error("Preferences file \"{}\" is not a readable store ({}); moved it to \"{}\" and "
+                           "starting with empty preferences",
+                           file, problem->reason, *target);
+                problem = TryOpen(file);
+            } else {
+                problem->reason += "; it could not be moved aside (" + moveError + ")";
+            }
+        }
+        if (problem) {
+            Log::Error("Cannot open preferences file \"{}\": {}; preferences are kept in memory only", file,
+                       problem->reason);
+            return false;
+        }
+        path = file;
+        Log::Info("Preferences opened from \"{}\"", file);
+        return true;
+    }
+
+    bool Commit() {
+        std::string failure;
+        auto run = [&](int rc, int expected) {
+            if (failure.empty() && rc != expected) failure = sqlite3_errmsg(db);
+            return failure.empty();
+        };
+        if (run(Exec(db, "BEGIN IMMEDIATE"), SQLITE_OK) && clearPending) run(Exec(db, "DELETE FROM prefs"), SQLITE_OK);
+        Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+        Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
+        run(upsert.PrepareCode(), SQLITE_OK);
+        run(erase.PrepareCode(), SQLITE_OK);
+        for (auto it = pending.begin(); failure.empty() && it != pending.end(); ++it) {
+            sqlite3_stmt* stmt = it->second ? upsert.Get() : erase.Get();
+            sqlite3_reset(stmt);
+            BindText(stmt, 1, it->first);
+            if (it->second) {
+                const Value& value = *it->second;
+                sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()) + 1);
+                if (auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(stmt, 3, *i);
+                else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(stmt, 3, *f);
+                else BindText(stmt, 3, std::get<std::string>(value));
+            }
+            run(sqlite3_step(stmt), SQLITE_DONE);
+        }
+        if (run(Exec(db, "COMMIT"), SQLITE_OK)) return true;
+        Exec(db, "ROLLBACK");
+        Log::Error("Cannot save preferences to \"{}\": {}; the changes are kept for the next save", path, failure);
+        return false;
+    }
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+}  // namespace
+
+bool Preferences::Open(const std::string& path) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.CloseFile();
+    s.saved.clear();
+    s.pending.clear();
+    s.clearPending = false;
+    s.reportedMemoryOnly = false;
+    if (path.empty()) {
+        Log::Error("Cannot open preferences: no file name given; preferences are kept in memory only");
+        return false;
+    }
+    return s.OpenPath(path);
+}
+
+std::string Preferences::DefaultPath() {
+    char* folder = SDL_GetPrefPath("GrappleFiesta", "GrappleFiesta");
+    if (!folder) return {};
+    std::string path = std::string(folder) + "prefs.sqlite";
+    SDL_free(folder);
+    return path;
+}
+
+bool Preferences::OpenDefault() {
+    const std::string path = DefaultPath();
+    if (path.empty()) {
+        Open({});
+        Log::Error("Cannot find the per-user data folder for preferences: {}", SDL_GetError());
+        return false;
+    }
+    return Open(path);
+}
+
+void Preferences::Close() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.CloseFile();
+    s.saved.clear();
+    s.pending.clear();
+    s.clearPending = false;
+    s.reportedMemoryOnly = false;
+}
+
+std::string Preferences::Path() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.path;
+}
+
+int32_t Preferences::GetInt(const std::string& key, int32_t defaultValue) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    const Value* v = s.Find(key);
+    return v && std::holds_alternative<int32_t>(*v) ? std::get<int32_t>(*v) : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    const Value* v = s.Find(key);
+    return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    const Value* v = s.Find(key);
+    return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int32_t value) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.pending[key] = Value(value);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.pending[key] = Value(value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.pending[key] = Value(value);
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    return s.Find(key) != nullptr;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.pending[key] = std::nullopt;
+}
+
+void Preferences::DeleteAll() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    s.pending.clear();
+    s.clearPending = true;
+}
+
+bool Preferences::Save() {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    if (!s.db) {
+        // Without a file the changes still count for this run.
+        s.ApplyPending();
+        if (!s.reportedMemoryOnly)
+            Log::Error("Preferences are not saved to disk: no preferences file is open (kept in memory only)");
+        s.reportedMemoryOnly = true;
+        return false;
+    }
+    if (s.pending.empty() && !s.clearPending) return true;
+    if (!s.Commit()) return false;
+    s.ApplyPending();
+    return true;
+}
+
+}  // namespace Engine
