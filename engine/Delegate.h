@@ -101,5 +101,13 @@ auto Bind(O* self, R (T::*member)(P...)) {
     h.fn = [object, member](P... args) { (object->*member)(args...); };
     return h;
 }
+template <class O, class T, class R, class... P>
+auto Bind(const O* self, R (T::*member)(P...) const) {
+    const T* object = static_cast<const T*>(self);
+    typename Delegate<void(P...)>::Handler h;
+    h.key = DelegateKey::Of(object, member);
+    h.fn = [object, member](P... args) { (object->*member)(args...); };
+    return h;
+}
 
 }  // namespace Engine

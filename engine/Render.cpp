@@ -151,10 +151,9 @@ Vec2 Renderer::WindowToReference(float wx, float wy) const {
 }
 
 Vec2 Renderer::NormalizedToReference(float nx, float ny) const {
-    if (!_window) return {nx * kReferenceWidth, ny * kReferenceHeight};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(_window, &w, &h);
-    return WindowToReference(nx * w, ny * h);
+    // With a logical size set, SDL already reports touches normalised to the
+    // letterboxed canvas, so no window size enters here.
+    return {nx * kReferenceWidth, ny * kReferenceHeight};
 }
 
 void Renderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {

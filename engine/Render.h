@@ -50,7 +50,8 @@ public:
     bool SavePng(const std::string& path);
     // Window pixels -> reference coordinates (letterbox aware).
     Vec2 WindowToReference(float wx, float wy) const;
-    Vec2 NormalizedToReference(float nx, float ny) const;  // touch positions
+    Vec2 NormalizedToReference(float nx, float ny) const;  // touch positions as SDL reports them
+    SDL_Window* Window() const { return _window; }          // null unless the Window backend
 
     // Screen space (reference pixels, y down).
     void FillRect(const Rect& r, Color c);

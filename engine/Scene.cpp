@@ -242,17 +242,19 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::RunDisableAndDestroy(SceneObject* o) {
-    for (auto& up : o->_components) {
-        Component* c = up.get();
+    // A snapshot: a hook may add components. Components destroyed on their own
+    // earlier in this flush have had their hooks already.
+    std::vector<Component*> comps;
+    for (auto& up : o->_components)
+        if (up->_token->alive) comps.push_back(up.get());
+    for (auto* c : comps) {
         if (c->_running) {
             c->_running = false;
             SafeCall("OnDisable", c, [c] { c->OnDisable(); });
         }
     }
-    for (auto& up : o->_components) {
-        Component* c = up.get();
+    for (auto* c : comps)
         if (c->_awoken) SafeCall("OnDestroy", c, [c] { c->OnDestroy(); });
-    }
     std::vector<SceneObject*> children = o->_children;
     for (auto* ch : children) RunDisableAndDestroy(ch);
 }

@@ -18,6 +18,23 @@ void LogTaskError(const std::exception_ptr& e) {
         Log::Error("Task failed: unknown exception");
     }
 }
+// Tests a frame wait once; a throwing predicate ends the wait with its error.
+bool WaitIsOver(detail::Wait& w) {
+    switch (w.kind) {
+        case detail::Wait::Kind::Until:
+            try {
+                return w.predicate();
+            } catch (...) {
+                if (w.errorSlot) *w.errorSlot = std::current_exception();
+                return true;
+            }
+        case detail::Wait::Kind::Delay: return Time::GameTicks() >= w.targetTicks;
+        case detail::Wait::Kind::Frames: return --w.framesLeft <= 0;
+        case detail::Wait::Kind::Worker: return w.workerDone->load(std::memory_order_acquire);
+        case detail::Wait::Kind::EndOfFrame: return false;
+    }
+    return false;
+}
 }  // namespace
 
 namespace detail {
@@ -53,10 +70,7 @@ void SubmitWorker(TaskHandle h, std::function<void()> work, std::shared_ptr<std:
     w.handle = h;
     w.workerDone = done;
     h.promise().waitId = s.Add(std::move(w));
-    s.Workers().emplace_back([work = std::move(work), done] {
-        work();
-        done->store(true, std::memory_order_release);
-    });
+    s.StartWorker(std::move(work), std::move(done));
 }
 
 }  // namespace detail
@@ -219,28 +233,17 @@ void Scheduler::ResumeFrameWaits() {
     const size_t n = _entries.size();
     for (size_t i = 0; i < n && i < _entries.size(); ++i) {
         Entry& e = _entries[i];
-        if (!e.wait.handle || e.frame >= frame) continue;
-        bool ready = false;
-        switch (e.wait.kind) {
-            case detail::Wait::Kind::Until:
-                try {
-                    ready = e.wait.predicate();
-                } catch (...) {
-                    if (e.wait.errorSlot) *e.wait.errorSlot = std::current_exception();
-                    ready = true;
-                }
-                break;
-            case detail::Wait::Kind::Delay: ready = Time::GameTicks() >= e.wait.targetTicks; break;
-            case detail::Wait::Kind::Frames: ready = --e.wait.framesLeft <= 0; break;
-            case detail::Wait::Kind::Worker: ready = e.wait.workerDone->load(std::memory_order_acquire); break;
-            case detail::Wait::Kind::EndOfFrame: break;
-        }
+        if (!e.wait.handle || e.frame >= frame || e.wait.kind == detail::Wait::Kind::EndOfFrame) continue;
+        // A task of a destroyed component is freed without testing its wait:
+        // a predicate may read the component, which is gone.
+        bool ready = e.wait.handle.promise().Cancelled() || WaitIsOver(e.wait);
         if (!ready || !_entries[i].wait.handle) continue;
         detail::Wait w = std::move(_entries[i].wait);
         _entries[i].wait.handle = {};
         Resume(w);
     }
     std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+    JoinFinishedWorkers();
 }
 
 void Scheduler::ResumeEndOfFrame() {
@@ -256,10 +259,39 @@ void Scheduler::ResumeEndOfFrame() {
     std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
 }
 
+void Scheduler::StartWorker(std::function<void()> work, std::shared_ptr<std::atomic<bool>> done) {
+    _workerDone.resize(_workers.size());
+    _workerDone.push_back(done);
+    _workers.emplace_back([work = std::move(work), done] {
+        work();
+        done->store(true, std::memory_order_release);
+    });
+}
+
+void Scheduler::JoinFinishedWorkers() {
+    _workerDone.resize(_workers.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < _workers.size(); ++i) {
+        auto& done = _workerDone[i];
+        if (done && done->load(std::memory_order_acquire)) {
+            if (_workers[i].joinable()) _workers[i].join();
+            continue;
+        }
+        if (kept != i) {
+            _workers[kept] = std::move(_workers[i]);
+            _workerDone[kept] = std::move(_workerDone[i]);
+        }
+        ++kept;
+    }
+    _workers.resize(kept);
+    _workerDone.resize(kept);
+}
+
 void Scheduler::JoinWorkers() {
     for (auto& t : _workers)
         if (t.joinable()) t.join();
     _workers.clear();
+    _workerDone.clear();
 }
 
 }  // namespace Engine

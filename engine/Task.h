@@ -23,6 +23,7 @@
 #include <atomic>
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -43,6 +44,11 @@ namespace detail {
 struct TaskPromise;
 using TaskHandle = std::coroutine_handle<TaskPromise>;
 
+// A component type. Checks completeness first: inside a coroutine lambda the
+// lambda's own type is still incomplete and is_base_of would not compile.
+template <class T>
+concept IsComponent = requires { sizeof(T); } && std::is_base_of_v<Component, T>;
+
 struct TaskPromise {
     std::coroutine_handle<> continuation;  // the task awaiting this one
     TaskPromise* parent = nullptr;
@@ -55,14 +61,14 @@ struct TaskPromise {
 
     TaskPromise() = default;
     template <class Self, class... A>
-        requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+        requires IsComponent<std::remove_cvref_t<Self>>
     TaskPromise(Self& self, A&&...) : owner(self.Token()) {}
     template <class Self, class... A>
-        requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+        requires IsComponent<std::remove_cvref_t<Self>>
     TaskPromise(Self* self, A&&...) : owner(self ? self->Token() : nullptr) {}
     template <class First, class... A>
-        requires(!std::is_base_of_v<Component, std::remove_cvref_t<First>> &&
-                 !std::is_base_of_v<Component, std::remove_pointer_t<std::remove_cvref_t<First>>>)
+        requires(!IsComponent<std::remove_cvref_t<First>> &&
+                 !IsComponent<std::remove_pointer_t<std::remove_cvref_t<First>>>)
     TaskPromise(First&&, A&&...) {}
     ~TaskPromise();
 
@@ -224,6 +230,8 @@ public:
     size_t PendingWaits() const;
     void JoinWorkers();
     std::vector<std::thread>& Workers() { return _workers; }
+    // Starts a worker thread; it is joined once `done` is set (or at the end).
+    void StartWorker(std::function<void()> work, std::shared_ptr<std::atomic<bool>> done);
 
 private:
     struct Entry {
@@ -232,9 +240,12 @@ private:
         detail::Wait wait;
     };
     void Resume(detail::Wait& w);
-    std::vector<Entry> _entries;
+    void JoinFinishedWorkers();
+    // A deque: resuming a task may add waits while an entry is being looked at.
+    std::deque<Entry> _entries;
     std::vector<detail::TaskHandle> _adopted;
     std::vector<std::thread> _workers;
+    std::vector<std::shared_ptr<std::atomic<bool>>> _workerDone;  // parallel to _workers
     uint64_t _nextId = 1;
 };
 
