@@ -163,6 +163,15 @@ struct Store {
         path.clear();
     }
 
+    // Back to an empty in-memory store.
+    void Reset() {
+        CloseFile();
+        saved.clear();
+        pending.clear();
+        clearPending = false;
+        reportedMemoryOnly = false;
+    }
+
     const Value* Find(const std::string& key) const {
         if (auto p = pending.find(key); p != pending.end()) return p->second ? &*p->second : nullptr;
         if (clearPending) return nullptr;
@@ -350,11 +359,7 @@ Store& TheStore() {
 bool Preferences::Open(const std::string& path) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.CloseFile();
-    s.saved.clear();
-    s.pending.clear();
-    s.clearPending = false;
-    s.reportedMemoryOnly = false;
+    s.Reset();
     if (path.empty()) {
         Log::Error("Cannot open preferences: no file name given; preferences are kept in memory only");
         return false;
@@ -373,8 +378,9 @@ std::string Preferences::DefaultPath() {
 bool Preferences::OpenDefault() {
     const std::string path = DefaultPath();
     if (path.empty()) {
-        Open({});
-        Log::Error("Cannot find the per-user data folder for preferences: {}", SDL_GetError());
+        Close();
+        Log::Error("Cannot find the per-user data folder for preferences ({}); preferences are kept in memory only",
+                   SDL_GetError());
         return false;
     }
     return Open(path);
@@ -383,11 +389,7 @@ bool Preferences::OpenDefault() {
 void Preferences::Close() {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.CloseFile();
-    s.saved.clear();
-    s.pending.clear();
-    s.clearPending = false;
-    s.reportedMemoryOnly = false;
+    s.Reset();
 }
 
 std::string Preferences::Path() {

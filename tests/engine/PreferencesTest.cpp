@@ -360,6 +360,12 @@ TEST_F(PreferencesTest, AKilledStreamOfSavesAlwaysLeavesASavedState) {
     int last = 0;
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        // Now and then from no file at all, so that kills also land while
+        // the store is being created.
+        if (round % 8 == 4) {
+            fs::remove(path);
+            last = 0;
+        }
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) SaveForever(path);
