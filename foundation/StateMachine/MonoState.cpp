@@ -1,0 +1,62 @@
+#include "foundation/StateMachine/MonoState.h"
+
+#include <algorithm>
+
+#include "engine/Errors.h"
+
+namespace StateMachine::Mono {
+
+void MonoState::Awake() {
+    _machineName = Object().Parent() ? Object().Parent()->name : std::string();
+    _modelStatus.assign(static_cast<size_t>(std::max<int32_t>(_modelCount, 0)), false);
+}
+
+std::string MonoState::ToString() const { return Name() + " in " + _machineName; }
+
+void MonoState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    _done = false;
+    std::fill(_modelStatus.begin(), _modelStatus.end(), !clearStatus);
+    if (activateMVVMs)
+        for (size_t i = 0; i < _mvvmInitializers.size(); ++i) group(i).Activate();
+    if (_modelCount >= 1) waitForModels();
+    else _done = true;
+}
+
+void MonoState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _done = false;
+    if (clearStatus) std::fill(_modelStatus.begin(), _modelStatus.end(), false);
+    if (deactivateMVVMs)
+        for (size_t i = 0; i < _mvvmInitializers.size(); ++i) group(i).Deactivate();
+    _done = true;
+}
+
+void MonoState::MarkModelReady(int slot) {
+    if (slot < 0 || static_cast<size_t>(slot) >= _modelStatus.size())
+        throw Engine::ArgumentOutOfRangeError("slot", std::to_string(slot),
+                                              "model slot outside the " + std::to_string(_modelStatus.size()) +
+                                                  " slots of state " + ToString() + " (check its _modelCount)");
+    _modelStatus[static_cast<size_t>(slot)] = true;
+}
+
+Core::MVVMInitializer& MonoState::group(size_t index) const {
+    Core::MVVMInitializer* g = _mvvmInitializers[index];
+    if (!g)
+        throw Engine::NullReferenceError("state " + ToString() + ": _mvvmInitializers[" + std::to_string(index) +
+                                         "] is not set");
+    return *g;
+}
+
+Engine::WaitUntil MonoState::BaseWorkDone() const {
+    return Engine::WaitUntil([this] { return _done; });
+}
+
+Engine::Task MonoState::waitForModels() {
+    co_await Engine::WaitUntil([this] { return allModelsReady(); });
+    _done = true;
+}
+
+bool MonoState::allModelsReady() const {
+    return std::all_of(_modelStatus.begin(), _modelStatus.end(), [](bool ready) { return ready; });
+}
+
+}  // namespace StateMachine::Mono
