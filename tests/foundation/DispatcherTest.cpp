@@ -95,6 +95,19 @@ TEST_F(DispatcherFixture, EnqueueAsyncCompletesAfterTheActionOrFailsWithItsError
     EXPECT_TRUE(bad.Done());
 }
 
+TEST_F(DispatcherFixture, EnqueueAsyncOffTheMainThreadIsRefused) {
+    bool refused = false;
+    std::thread worker([&] {
+        try {
+            MainThreadDispatcher::EnqueueAsync([] {});
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(refused);
+}
+
 TEST_F(DispatcherFixture, FirstDispatcherStaysTheInstanceWhenADuplicateComesAndGoes) {
     auto* duplicate = t.scene().CreateObject("Duplicate")->AddComponent<MainThreadDispatcher>();
     EXPECT_EQ(&MainThreadDispatcher::Instance(), dispatcher);
