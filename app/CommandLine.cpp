@@ -12,13 +12,30 @@
 
 namespace App {
 
+namespace {
+// A clearer message than CLI11's range check, which prints the whole double range.
+const CLI::Validator kNonNegative(
+    [](std::string& text) -> std::string {
+        try {
+            size_t used = 0;
+            double v = std::stod(text, &used);
+            if (used != text.size()) return "expected a number, got \"" + text + "\"";
+            if (v < 0) return "must not be negative, got " + text;
+        } catch (const std::exception&) {
+            return "expected a number, got \"" + text + "\"";
+        }
+        return {};
+    },
+    "NONNEGATIVE");
+}  // namespace
+
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     CLI::App app{"Grapple Fiesta: two ragdoll wrestlers, one button each.", "grapple-fiesta"};
     app.set_version_flag("--version", std::string("grapple-fiesta ") + GF_VERSION);
     app.add_flag("--headless", out.headless, "No window; virtual clock (each frame is 1/60 s), as fast as the CPU allows");
     app.add_option("--seconds", out.seconds, "Stop after S seconds of real time (virtual time when headless)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+        ->check(kNonNegative);
+    app.add_option("--frames", out.frames, "Stop after N frames")->check(kNonNegative);
     app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)");
     app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
