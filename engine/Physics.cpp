@@ -1,0 +1,229 @@
+#include "engine/Physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+namespace {
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+void CheckLayer(int layer) {
+    if (layer < 0 || layer >= Physics2D::kLayerCount)
+        throw std::out_of_range("collision layer " + std::to_string(layer) + " is outside 0.." +
+                                std::to_string(Physics2D::kLayerCount - 1));
+}
+}  // namespace
+
+// Box2D calls these inside Step (and inside body/fixture removal); they only
+// record, so nothing changes the world while it is locked.
+struct Physics2D::Callbacks : b2ContactListener, b2ContactFilter, b2DestructionListener {
+    explicit Callbacks(Physics2D& p) : physics(p) {}
+    Physics2D& physics;
+
+    void BeginContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        b2WorldManifold m;
+        contact->GetWorldManifold(&m);
+        Vec2 point{m.points[0].x, m.points[0].y};
+        physics.OnBegin(a, b, point, Vec2{m.normal.x, m.normal.y});
+    }
+    void EndContact(b2Contact* contact) override {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a && b) physics.OnEnd(a, b);
+    }
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        const b2Filter& x = fa->GetFilterData();
+        const b2Filter& y = fb->GetFilterData();
+        if (x.groupIndex == y.groupIndex && x.groupIndex != 0) return x.groupIndex > 0;
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return true;
+        return physics.ShouldCollide(a, b);
+    }
+    void SayGoodbye(b2Joint* joint) override {
+        auto* h = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer);
+        if (h) h->Detach();
+    }
+    void SayGoodbye(b2Fixture* fixture) override {
+        // The whole body goes: its colliders lose their fixtures with it.
+        if (Collider2D* c = ColliderOf(fixture)) c->Detach();
+    }
+};
+
+Physics2D::Physics2D() : _callbacks(std::make_unique<Callbacks>(*this)) {}
+
+Physics2D::~Physics2D() { Reset(); }
+
+Physics2D& Physics2D::Get() { return Game::Current().GetOrAddSystem<Physics2D>(); }
+
+b2World& Physics2D::World() {
+    if (!_world) {
+        _world = std::make_unique<b2World>(b2Vec2(_gravity.x, _gravity.y));
+        _world->SetContactListener(_callbacks.get());
+        _world->SetContactFilter(_callbacks.get());
+        _world->SetDestructionListener(_callbacks.get());
+    }
+    return *_world;
+}
+
+b2Body* Physics2D::GroundBody() {
+    if (!_ground) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        _ground = World().CreateBody(&def);
+    }
+    return _ground;
+}
+
+void Physics2D::SetGravity(Vec2 gravity) {
+    _gravity = gravity;
+    if (_world) _world->SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    auto set = [&](int a, int b) {
+        if (ignore) _ignore[a] |= (1u << b);
+        else _ignore[a] &= ~(1u << b);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    CheckLayer(layerA);
+    CheckLayer(layerB);
+    return (_ignore[layerA] >> layerB) & 1u;
+}
+
+int Physics2D::NewNoCollideGroup() {
+    int g = _nextGroup;
+    _nextGroup = _nextGroup <= -32767 ? -1 : _nextGroup - 1;
+    return g;
+}
+
+bool Physics2D::ShouldCollide(const Collider2D* a, const Collider2D* b) const {
+    int la = a->Layer(), lb = b->Layer();
+    if (la < 0 || la >= kLayerCount || lb < 0 || lb >= kLayerCount) return true;
+    return ((_ignore[la] >> lb) & 1u) == 0;
+}
+
+void Physics2D::RefilterAll() {
+    if (!_world) return;
+    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+size_t Physics2D::BodyCount() const { return _world ? size_t(_world->GetBodyCount()) - (_ground ? 1 : 0) : 0; }
+
+void Physics2D::OnBegin(Collider2D* a, Collider2D* b, Vec2 point, Vec2 normal) {
+    auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+    if (++_touching[key] == 1) _events.push_back({a, b, true, point, normal});
+}
+
+void Physics2D::OnEnd(Collider2D* a, Collider2D* b) {
+    auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+    auto it = _touching.find(key);
+    if (it == _touching.end()) return;
+    if (--it->second <= 0) {
+        _touching.erase(it);
+        _events.push_back({a, b, false, {}, {}});
+    }
+}
+
+void Physics2D::Forget(Collider2D* c) {
+    std::erase_if(_events, [c](const ContactEvent& e) { return e.a == c || e.b == c; });
+    for (auto& e : _delivering)
+        if (e.a == c || e.b == c) e.a = e.b = nullptr;  // delivery is iterating it
+    std::erase_if(_touching, [c](const auto& kv) { return kv.first.first == c || kv.first.second == c; });
+}
+
+void Physics2D::CreatePending() {
+    // Bodies first, so colliders and joints find theirs; a creation may queue
+    // nothing new, but loop in case a hook did.
+    while (!_pendingBodies.empty() || !_pendingColliders.empty() || !_pendingJoints.empty()) {
+        auto bodies = std::exchange(_pendingBodies, {});
+        for (auto* rb : bodies) rb->CreateBody();
+        auto colliders = std::exchange(_pendingColliders, {});
+        for (auto* c : colliders) c->CreateFixtures();
+        auto joints = std::exchange(_pendingJoints, {});
+        for (auto* j : joints) j->CreateJoint();
+    }
+}
+
+void Physics2D::Simulate(float dt) {
+    CreatePending();
+    ++_steps;
+    if (!_world) return;
+    _world->Step(dt, velocityIterations, positionIterations);
+    for (Rigidbody2D* rb : _bodies) {
+        b2Body* body = rb->_body;
+        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+        Transform& t = rb->GetTransform();
+        const b2Vec2& p = body->GetPosition();
+        t.SetPosition({p.x, p.y, t.Position().z});
+        t.SetRotation(body->GetAngle() * kRadToDeg);
+    }
+    Deliver();
+}
+
+void Physics2D::Deliver() {
+    if (_events.empty()) return;
+    _delivering.swap(_events);
+    // A hook may remove a collider meanwhile: Forget() blanks its entries.
+    for (size_t i = 0; i < _delivering.size(); ++i) {
+        ContactEvent e = _delivering[i];
+        if (!e.a) continue;
+        DeliverOne(e, e.a, e.b, e.normal);
+        if (_delivering[i].a) DeliverOne(e, e.b, e.a, e.normal * -1.0f);
+    }
+    _delivering.clear();
+}
+
+void Physics2D::DeliverOne(const ContactEvent& e, Collider2D* self, Collider2D* other, Vec2 normal) {
+    Collision2D info;
+    info.gameObject = &other->Object();
+    info.rigidbody = other->AttachedRigidbody();
+    info.collider = other;
+    info.otherCollider = self;
+    info.point = e.point;
+    info.normal = normal;
+    _targets.clear();
+    for (auto& c : self->Object().Components()) _targets.push_back(c.get());
+    Rigidbody2D* rb = self->AttachedRigidbody();
+    if (rb && &rb->Object() != &self->Object())
+        for (auto& c : rb->Object().Components()) _targets.push_back(c.get());
+    auto targets = _targets;
+    for (Component* c : targets) {
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        if (e.begin) SafeCall("OnCollisionEnter2D", c, [&] { c->OnCollisionEnter2D(info); });
+        else SafeCall("OnCollisionExit2D", c, [&] { c->OnCollisionExit2D(info); });
+    }
+}
+
+void Physics2D::Reset() {
+    for (auto* rb : std::exchange(_bodies, {})) rb->_physics = nullptr, rb->_body = nullptr;
+    for (auto* rb : std::exchange(_pendingBodies, {})) rb->_physics = nullptr;
+    for (auto* c : std::exchange(_colliders, {})) c->_physics = nullptr, c->_fixtures.clear(), c->_body = c->_ownBody = nullptr;
+    for (auto* c : std::exchange(_pendingColliders, {})) c->_physics = nullptr;
+    for (auto* j : std::exchange(_joints, {})) j->_physics = nullptr, j->_joint = nullptr;
+    for (auto* j : std::exchange(_pendingJoints, {})) j->_physics = nullptr;
+    _touching.clear();
+    _events.clear();
+    _delivering.clear();
+    _ground = nullptr;
+    _world.reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,207 @@
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Physics.h"
+
+namespace Engine {
+
+namespace {
+Vec2 Rotate(Vec2 p, float radians) {
+    float c = std::cos(radians), s = std::sin(radians);
+    return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+b2Vec2 B2(Vec2 v) { return b2Vec2(v.x, v.y); }
+}  // namespace
+
+Vec2 Collider2D::Frame::operator()(Vec2 p) const { return origin + Rotate(p, angle); }
+
+Vec2 Collider2D::ToWorld(Vec2 local) const {
+    const Transform& t = GetTransform();
+    return t.Position().XY() + Rotate(local, t.Rotation() * kDegToRad);
+}
+
+void Collider2D::Awake() {
+    _physics = &Physics2D::Get();
+    _physics->_pendingColliders.push_back(this);
+}
+
+void Collider2D::CreateFixtures() {
+    if (!_physics || !_fixtures.empty()) return;
+    if (Object().layer < 0 || Object().layer >= Physics2D::kLayerCount)
+        Log::Error("collider on \"{}\" has layer {}, outside 0..31; it collides with every layer", Name(),
+                   Object().layer);
+    Rigidbody2D* rb = nullptr;
+    for (SceneObject* o = &Object(); o && !rb; o = o->Parent()) rb = o->GetComponent<Rigidbody2D>();
+    _rigidbody = rb;
+    b2World& world = _physics->World();
+    if (rb) {
+        _body = rb->EnsureBody();
+    }
+    if (!_body) {
+        if (!_ownBody) {
+            const Transform& t = GetTransform();
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = B2(t.Position().XY());
+            def.angle = t.Rotation() * kDegToRad;
+            def.enabled = IsActiveAndEnabled();
+            _ownBody = world.CreateBody(&def);
+        }
+        _body = _ownBody;
+    }
+    // This object's pose in the body's frame.
+    const Transform& t = GetTransform();
+    b2Vec2 local = _body->GetLocalPoint(B2(t.Position().XY()));
+    Frame frame{{local.x, local.y}, t.Rotation() * kDegToRad - _body->GetAngle()};
+
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    BuildShapes(frame, shapes);
+    b2FixtureDef def;
+    def.friction = friction;
+    def.density = density;
+    def.restitution = restitution;
+    def.filter.groupIndex = static_cast<int16>(std::clamp(groupIndex, -32768, 32767));
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    for (auto& s : shapes) {
+        def.shape = s.get();
+        _fixtures.push_back(_body->CreateFixture(&def));
+    }
+    _physics->_colliders.push_back(this);
+    if (rb) rb->ApplyMass();
+}
+
+void Collider2D::DestroyFixtures() {
+    if (!_physics) return;
+    std::erase(_physics->_pendingColliders, this);
+    std::erase(_physics->_colliders, this);
+    _physics->Forget(this);
+    auto fixtures = std::exchange(_fixtures, {});
+    if (_body && _body != _ownBody)
+        for (b2Fixture* f : fixtures) _body->DestroyFixture(f);
+    // DestroyFixture may end contacts; they name this collider, so drop them.
+    _physics->Forget(this);
+    if (_ownBody) _physics->World().DestroyBody(std::exchange(_ownBody, nullptr));
+    _physics->Forget(this);
+    _body = nullptr;
+    if (Rigidbody2D* rb = _rigidbody.Get()) rb->ApplyMass();
+}
+
+void Collider2D::Detach() {
+    if (_physics) {
+        std::erase(_physics->_colliders, this);
+        _physics->Forget(this);
+    }
+    _fixtures.clear();
+    _body = nullptr;
+}
+
+void Collider2D::OnEnable() {
+    if (_ownBody) _ownBody->SetEnabled(true);
+}
+
+void Collider2D::OnDisable() {
+    if (_ownBody) _ownBody->SetEnabled(false);
+}
+
+void Collider2D::OnDestroy() {
+    DestroyFixtures();
+    _physics = nullptr;
+}
+
+void Collider2D::Rebuild() {
+    if (!_physics) return;
+    Physics2D* p = _physics;
+    DestroyFixtures();
+    _physics = p;
+    CreateFixtures();
+}
+
+void Collider2D::SetGroupIndex(int group) {
+    groupIndex = group;
+    for (b2Fixture* f : _fixtures) {
+        b2Filter filter = f->GetFilterData();
+        filter.groupIndex = static_cast<int16>(std::clamp(group, -32768, 32767));
+        f->SetFilterData(filter);
+    }
+}
+
+// ---- shapes ----------------------------------------------------------------
+
+void BoxCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    auto box = std::make_unique<b2PolygonShape>();
+    box->SetAsBox(std::max(size.x * 0.5f, b2_linearSlop), std::max(size.y * 0.5f, b2_linearSlop), B2(frame(offset)),
+                  frame.angle + angle * kDegToRad);
+    out.push_back(std::move(box));
+}
+
+std::vector<Vec2> BoxCollider2D::WorldPoints() const {
+    float hx = size.x * 0.5f, hy = size.y * 0.5f, a = angle * kDegToRad;
+    std::vector<Vec2> pts;
+    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}}) pts.push_back(ToWorld(offset + Rotate(c, a)));
+    return pts;
+}
+
+void CircleCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    auto circle = std::make_unique<b2CircleShape>();
+    circle->m_p = B2(frame(offset));
+    circle->m_radius = std::max(radius, b2_linearSlop);
+    out.push_back(std::move(circle));
+}
+
+Vec2 CircleCollider2D::WorldCenter() const { return ToWorld(offset); }
+
+void PolygonCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    if (points.size() < 3) {
+        Log::Error("polygon collider on \"{}\" needs at least 3 points, has {}", Name(), points.size());
+        return;
+    }
+    std::vector<b2Vec2> pts;
+    for (Vec2 p : points) pts.push_back(B2(frame(offset + p)));
+    // Up to 8 points make one convex piece; longer outlines become a fan
+    // around the first point.
+    auto add = [&](const b2Vec2* v, int n) {
+        auto poly = std::make_unique<b2PolygonShape>();
+        poly->Set(v, n);
+        out.push_back(std::move(poly));
+    };
+    if (pts.size() <= b2_maxPolygonVertices) {
+        add(pts.data(), int(pts.size()));
+        return;
+    }
+    for (size_t start = 1; start + 1 < pts.size(); start += b2_maxPolygonVertices - 2) {
+        b2Vec2 piece[b2_maxPolygonVertices];
+        int n = 0;
+        piece[n++] = pts[0];
+        for (size_t i = start; i < pts.size() && n < b2_maxPolygonVertices; ++i) piece[n++] = pts[i];
+        if (n >= 3) add(piece, n);
+    }
+}
+
+std::vector<Vec2> PolygonCollider2D::WorldPoints() const {
+    std::vector<Vec2> pts;
+    for (Vec2 p : points) pts.push_back(ToWorld(offset + p));
+    return pts;
+}
+
+void EdgeCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    if (points.size() < 2) {
+        Log::Error("edge collider on \"{}\" needs at least 2 points, has {}", Name(), points.size());
+        return;
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        auto edge = std::make_unique<b2EdgeShape>();
+        edge->SetTwoSided(B2(frame(offset + points[i])), B2(frame(offset + points[i + 1])));
+        out.push_back(std::move(edge));
+    }
+}
+
+std::vector<Vec2> EdgeCollider2D::WorldPoints() const {
+    std::vector<Vec2> pts;
+    for (Vec2 p : points) pts.push_back(ToWorld(offset + p));
+    return pts;
+}
+
+}  // namespace Engine

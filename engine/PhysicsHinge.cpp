@@ -1,0 +1,96 @@
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Physics.h"
+
+namespace Engine {
+
+void HingeJoint2D::Awake() {
+    _physics = &Physics2D::Get();
+    _physics->_pendingJoints.push_back(this);
+}
+
+// Box2D's joint angle is angle(B) - angle(A) - reference: this body is B and
+// the connected one A, so the angle is this body's turn relative to the other.
+void HingeJoint2D::CreateJoint() {
+    if (_joint || !_physics) return;
+    Rigidbody2D* own = AttachedRigidbody();
+    b2Body* bodyB = own ? own->EnsureBody() : nullptr;
+    if (!bodyB) {
+        Log::Error("hinge joint on \"{}\" has no Rigidbody2D on its object; it does nothing", Name());
+        return;
+    }
+    b2Body* bodyA = nullptr;
+    if (Rigidbody2D* other = connectedBody.Get()) bodyA = other->EnsureBody();
+    if (!bodyA) bodyA = _physics->GroundBody();
+    if (bodyA == bodyB) {
+        Log::Error("hinge joint on \"{}\" connects its body to itself; it does nothing", Name());
+        return;
+    }
+    b2RevoluteJointDef def;
+    def.bodyA = bodyA;
+    def.bodyB = bodyB;
+    def.localAnchorB.Set(anchor.x, anchor.y);
+    if (autoConfigureConnectedAnchor) {
+        def.localAnchorA = bodyA->GetLocalPoint(bodyB->GetWorldPoint(def.localAnchorB));
+        connectedAnchor = {def.localAnchorA.x, def.localAnchorA.y};
+    } else {
+        def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
+    }
+    def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
+    def.collideConnected = enableCollision;
+    def.enableLimit = useLimits;
+    def.lowerAngle = std::min(limits.min, limits.max) * kDegToRad;
+    def.upperAngle = std::max(limits.min, limits.max) * kDegToRad;
+    def.enableMotor = useMotor;
+    def.motorSpeed = motor.motorSpeed * kDegToRad;
+    def.maxMotorTorque = motor.maxMotorTorque;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    _joint = static_cast<b2RevoluteJoint*>(_physics->World().CreateJoint(&def));
+    _physics->_joints.push_back(this);
+}
+
+void HingeJoint2D::OnDestroy() {
+    if (!_physics) return;
+    std::erase(_physics->_pendingJoints, this);
+    if (_joint) {
+        std::erase(_physics->_joints, this);
+        _physics->World().DestroyJoint(std::exchange(_joint, nullptr));
+    }
+    _physics = nullptr;
+}
+
+void HingeJoint2D::Detach() {
+    if (_physics) std::erase(_physics->_joints, this);
+    _joint = nullptr;
+}
+
+void HingeJoint2D::SetMotor(JointMotor2D m) {
+    motor = m;
+    if (!_joint) return;
+    _joint->SetMotorSpeed(m.motorSpeed * kDegToRad);
+    _joint->SetMaxMotorTorque(m.maxMotorTorque);
+}
+
+void HingeJoint2D::SetUseMotor(bool on) {
+    useMotor = on;
+    if (_joint) _joint->EnableMotor(on);
+}
+
+void HingeJoint2D::SetUseLimits(bool on) {
+    useLimits = on;
+    if (_joint) _joint->EnableLimit(on);
+}
+
+void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
+    limits = l;
+    if (_joint) _joint->SetLimits(std::min(l.min, l.max) * kDegToRad, std::max(l.min, l.max) * kDegToRad);
+}
+
+float HingeJoint2D::JointAngle() const { return _joint ? _joint->GetJointAngle() * kRadToDeg : 0; }
+
+float HingeJoint2D::JointSpeed() const { return _joint ? _joint->GetJointSpeed() * kRadToDeg : 0; }
+
+}  // namespace Engine
