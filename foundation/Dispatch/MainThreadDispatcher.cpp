@@ -61,7 +61,8 @@ Engine::Task awaitCompletion(std::shared_ptr<Completion> completion) {
 Engine::Task MainThreadDispatcher::EnqueueAsync(Action action) {
     const std::thread::id mainThread = s_mainThread.load();
     if (mainThread != std::thread::id() && mainThread != std::this_thread::get_id())
-        throw std::logic_error("MainThreadDispatcher::EnqueueAsync is for the main thread; use Enqueue from other threads");
+        throw std::logic_error(
+            "MainThreadDispatcher::EnqueueAsync is for the main thread; use Enqueue from other threads");
     auto completion = std::make_shared<Completion>();
     Enqueue([action = std::move(action), completion] {
         try {

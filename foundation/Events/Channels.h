@@ -40,125 +40,178 @@ using Core::Events::GenericT0GameEvent;
 using Core::Events::GenericT0GameEventListener;
 
 class GenericTOSMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::ITOSModel>> {};
-class GenericTOSMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::ITOSModel>> {
+class GenericTOSMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::ITOSModel>> {
 public:
     GenericTOSMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericTOSMetaModelT0GameEvent is null! ") {}
 };
 
 class GenericShowHideModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MVVM::Model::IShowHideModel>> {};
-class GenericShowHideModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MVVM::Model::IShowHideModel>> {
+class GenericShowHideModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MVVM::Model::IShowHideModel>> {
 public:
-    GenericShowHideModelT0GameEventListener() : GenericT0GameEventListener("GenericShowHideModelT0GameEvent is null! ") {}
+    GenericShowHideModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericShowHideModelT0GameEvent is null! ") {}
 };
 
-class GenericRateUsMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IRateUsModel>> {};
-class GenericRateUsMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IRateUsModel>> {
+class GenericRateUsMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IRateUsModel>> {};
+class GenericRateUsMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IRateUsModel>> {
 public:
-    GenericRateUsMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericRateUsMetaModelT0GameEvent is null! ") {}
+    GenericRateUsMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericRateUsMetaModelT0GameEvent is null! ") {}
 };
 
 class GenericMainMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IMainModel>> {};
-class GenericMainMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IMainModel>> {
+class GenericMainMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IMainModel>> {
 public:
-    GenericMainMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericMainMetaModelT0GameEvent is null! ") {}
+    GenericMainMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericMainMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericLoadingMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::ILoadingModel>> {};
-class GenericLoadingMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::ILoadingModel>> {
+class GenericLoadingMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::ILoadingModel>> {};
+class GenericLoadingMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::ILoadingModel>> {
 public:
-    GenericLoadingMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericLoadingMetaModelT0GameEvent is null! ") {}
+    GenericLoadingMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericLoadingMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericWrestlePopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel>> {};
-class GenericWrestlePopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel>> {
+class GenericWrestlePopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel>> {};
+class GenericWrestlePopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel>> {
 public:
-    GenericWrestlePopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericWrestlePopupMetaModelT0GameEvent is null! ") {}
+    GenericWrestlePopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericWrestlePopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericWonPopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>> {};
-class GenericWonPopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>> {
+class GenericWonPopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>> {};
+class GenericWonPopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>> {
 public:
-    GenericWonPopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericWonPopupMetaModelT0GameEvent is null! ") {}
+    GenericWonPopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericWonPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericWinsStarPopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel>> {};
-class GenericWinsStarPopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel>> {
+class GenericWinsStarPopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel>> {};
+class GenericWinsStarPopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel>> {
 public:
-    GenericWinsStarPopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericWinsStarMetaModelT0GameEvent is null! ") {}
+    GenericWinsStarPopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericWinsStarMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericWelcomePopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWelcomePopupModel>> {};
-class GenericWelcomePopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWelcomePopupModel>> {
+class GenericWelcomePopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWelcomePopupModel>> {};
+class GenericWelcomePopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IWelcomePopupModel>> {
 public:
-    GenericWelcomePopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericWelcomePopupMetaModelT0GameEvent is null! ") {}
+    GenericWelcomePopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericWelcomePopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericScoreStarsHolderMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>> {};
-class GenericScoreStarsHolderMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>> {
+class GenericScoreStarsHolderMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>> {};
+class GenericScoreStarsHolderMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>> {
 public:
-    GenericScoreStarsHolderMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericScoreStarsHolderMetaModelT0GameEvent is null! ") {}
+    GenericScoreStarsHolderMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericScoreStarsHolderMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericScoresPopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IScoresPopupModel>> {};
-class GenericScoresPopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IScoresPopupModel>> {
+class GenericScoresPopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IScoresPopupModel>> {};
+class GenericScoresPopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IScoresPopupModel>> {
 public:
-    GenericScoresPopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericScoresPopupMetaModelT0GameEvent is null! ") {}
+    GenericScoresPopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericScoresPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericRetryButtonPopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>> {};
-class GenericRetryButtonPopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>> {
+class GenericRetryButtonPopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>> {};
+class GenericRetryButtonPopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>> {
 public:
-    GenericRetryButtonPopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericRetryButtonPopupMetaModelT0GameEvent is null! ") {}
+    GenericRetryButtonPopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericRetryButtonPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericReadyPopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IReadyPopupModel>> {};
-class GenericReadyPopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IReadyPopupModel>> {
+class GenericReadyPopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IReadyPopupModel>> {};
+class GenericReadyPopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IReadyPopupModel>> {
 public:
-    GenericReadyPopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericReadyPopupMetaModelT0GameEvent is null! ") {}
+    GenericReadyPopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericReadyPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericPressButtonMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel>> {};
-class GenericPressButtonMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel>> {
+class GenericPressButtonMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel>> {};
+class GenericPressButtonMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel>> {
 public:
-    GenericPressButtonMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericPressButtonPopupMetaModelT0GameEvent is null! ") {}
+    GenericPressButtonMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericPressButtonPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericPlayerButtonPopupMetaModelGameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>> {};
-class GenericPlayerButtonPopupMetaModelGameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>> {
+class GenericPlayerButtonPopupMetaModelGameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>> {};
+class GenericPlayerButtonPopupMetaModelGameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>> {
 public:
-    GenericPlayerButtonPopupMetaModelGameEventListener() : GenericT0GameEventListener("GenericPlayerButtonPopupMetaModelT0GameEvent is null! ") {}
+    GenericPlayerButtonPopupMetaModelGameEventListener()
+        : GenericT0GameEventListener("GenericPlayerButtonPopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericPlayerButtonArrowMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel>> {};
-class GenericPlayerButtonArrowMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel>> {
+class GenericPlayerButtonArrowMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel>> {};
+class GenericPlayerButtonArrowMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel>> {
 public:
-    GenericPlayerButtonArrowMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericPlayerButtonArrowMetaModelT0GameEvent is null! ") {}
+    GenericPlayerButtonArrowMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericPlayerButtonArrowMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericPausePopupMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel>> {};
-class GenericPausePopupMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel>> {
+class GenericPausePopupMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel>> {};
+class GenericPausePopupMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel>> {
 public:
-    GenericPausePopupMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericPausePopupMetaModelT0GameEvent is null! ") {}
+    GenericPausePopupMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericPausePopupMetaModelT0GameEvent is null! ") {}
 };
 
-class GenericGamePlayMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel>> {};
-class GenericGamePlayMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel>> {
+class GenericGamePlayMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel>> {};
+class GenericGamePlayMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel>> {
 public:
-    GenericGamePlayMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericGamePlayMetaModelT0GameEvent is null! ") {}
+    GenericGamePlayMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericGamePlayMetaModelT0GameEvent is null! ") {}
 };
 
 class GenericClickableModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<UI::MVVM::Model::IButtonModel>> {};
 // Does not check its channel when enabled.
-class GenericClickableModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<UI::MVVM::Model::IButtonModel>> {};
+class GenericClickableModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<UI::MVVM::Model::IButtonModel>> {};
 
 class GenericMapModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<Map::MVVM::Model::IMapModel>> {};
-class GenericMapModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<Map::MVVM::Model::IMapModel>> {
+class GenericMapModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<Map::MVVM::Model::IMapModel>> {
 public:
     GenericMapModelT0GameEventListener() : GenericT0GameEventListener("GenericMapModelT0GameEvent is null! ") {}
 };
 
 class GenericMapMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<Map::MetaMVVM::Model::IMapModel>> {};
-class GenericMapMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<Map::MetaMVVM::Model::IMapModel>> {
+class GenericMapMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<Map::MetaMVVM::Model::IMapModel>> {
 public:
     GenericMapMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericMapMetaModelT0GameEvent is null! ") {}
 };
@@ -170,19 +223,24 @@ public:
 };
 
 class GenericCharsModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<Chars::MVVM::Model::ICharsModel>> {};
-class GenericCharsModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<Chars::MVVM::Model::ICharsModel>> {
+class GenericCharsModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<Chars::MVVM::Model::ICharsModel>> {
 public:
     GenericCharsModelT0GameEventListener() : GenericT0GameEventListener("GenericCharsModelT0GameEvent is null! ") {}
 };
 
-class GenericCharsMetaModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>> {};
-class GenericCharsMetaModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>> {
+class GenericCharsMetaModelT0GameEvent
+    : public GenericT0GameEvent<std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>> {};
+class GenericCharsMetaModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>> {
 public:
-    GenericCharsMetaModelT0GameEventListener() : GenericT0GameEventListener("GenericCharsMetaModelT0GameEvent is null! ") {}
+    GenericCharsMetaModelT0GameEventListener()
+        : GenericT0GameEventListener("GenericCharsMetaModelT0GameEvent is null! ") {}
 };
 
 class GenericCharModelT0GameEvent : public GenericT0GameEvent<std::shared_ptr<Chars::MVVM::Model::ICharModel>> {};
-class GenericCharModelT0GameEventListener : public GenericT0GameEventListener<std::shared_ptr<Chars::MVVM::Model::ICharModel>> {
+class GenericCharModelT0GameEventListener
+    : public GenericT0GameEventListener<std::shared_ptr<Chars::MVVM::Model::ICharModel>> {
 public:
     GenericCharModelT0GameEventListener() : GenericT0GameEventListener("GenericCharModelT0GameEvent is null! ") {}
 };

@@ -19,6 +19,7 @@
 // Concrete states call the base enter, then `co_await BaseWorkDone()` before
 // they subscribe to their models and start their work.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
