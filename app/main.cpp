@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/UIInput.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (opt.seconds) config.maxSeconds = *opt.seconds;
     config.screenshotPath = opt.screenshotPath;
     if (!opt.inputScript.empty()) {
+        Engine::UIInput::RegisterScriptVerbs();  // "tap <Button>", "press", "release"
         try {
             config.script = Engine::InputScript::Load(opt.inputScript);
         } catch (const Engine::InputScriptError& e) {

@@ -1,0 +1,29 @@
+// The animation system: advances every active Animator once per frame, after
+// LateUpdate, by the frame's game time (so the global time scale applies).
+#pragma once
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Game.h"
+
+namespace Engine {
+
+class Animation : public FrameSystem {
+public:
+    // The system of the current game (created on first use).
+    static Animation& Get();
+
+    void Add(Animator* animator);
+    void Remove(Animator* animator);
+    size_t Count() const { return _animators.size(); }
+
+    void AfterUpdate() override;
+    void OnSceneUnload() override { _animators.clear(); }
+    // Advances every registered animator by `ms` of game time.
+    void Advance(float ms);
+
+private:
+    std::vector<Ref<Animator>> _animators;
+};
+
+}  // namespace Engine
