@@ -42,6 +42,8 @@ public:
     std::shared_ptr<Core::Events::GameEvent> _uiIsClickable;
     std::shared_ptr<Core::Events::GameEvent> _uiIsNotClickable;
 
+    // Takes the machine's name and sizes the model slots from _modelCount; a
+    // state that overrides Awake calls this first.
     void Awake() override;
 
     // "<state object> in <machine object>", e.g. "Idle in GameSM".

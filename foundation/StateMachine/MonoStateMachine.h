@@ -39,6 +39,7 @@ class MonoStateMachine : public Engine::Component, public IMonoStateMachine {
 public:
     using TriggerMachine = Engine::StateMachine<IMonoState*, std::string>;
 
+    // Takes the machine's name; a machine that overrides Awake calls this first.
     void Awake() override;
     void Init() override {}
     // Passes the trigger to the trigger machine; an error before Init.
