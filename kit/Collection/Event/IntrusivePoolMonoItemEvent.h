@@ -1,0 +1,12 @@
+// The one-argument event a pooled component raises with itself (created,
+// handed out, taken back, destroyed). Copies of a template carry the
+// template's handlers.
+#pragma once
+#include "engine/Delegate.h"
+
+namespace ORBA::Core::Collection::Event {
+
+template <class T>
+class IntrusivePoolMonoItemEvent : public Engine::Delegate<void(T*)> {};
+
+}  // namespace ORBA::Core::Collection::Event
