@@ -86,8 +86,7 @@ public:
     bool Remove(T* item) override {
         if (!item) return false;
         if (item == head && item == tail) {
-            Debugging::Asserts::Assert(count == 0, "removing the only item of a list that holds " +
-                                                       std::to_string(count + 1));
+            Debugging::Asserts::Assert(count == 0);  // the only item
             head = nullptr;
             tail = nullptr;
         } else if (item == head) {

@@ -90,8 +90,7 @@ public:
         T* first = head.Get();
         T* last = tail.Get();
         if (item == first && item == last) {
-            Debugging::Asserts::Assert(count == 0, "removing the only item of a list that holds " +
-                                                       std::to_string(count + 1));
+            Debugging::Asserts::Assert(count == 0);  // the only item
             head = nullptr;
             tail = nullptr;
         } else if (item == first) {
