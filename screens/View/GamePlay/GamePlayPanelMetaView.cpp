@@ -1,0 +1,26 @@
+#include "screens/View/GamePlay/GamePlayPanelMetaView.h"
+
+namespace UI::MetaMVVM::View::GamePlay {
+
+void GamePlayPanelMetaView::PanelShowHideModelInitializedCallback(ShowHideModelPtr model) {
+    _panelModel = std::move(model);
+    MarkModelArrived(0);
+}
+
+void GamePlayPanelMetaView::PauseButtonClickableModelInitializedCallback(ButtonModelPtr model) {
+    _pauseButtonButtonModel = std::move(model);
+    MarkModelArrived(1);
+}
+
+void GamePlayPanelMetaView::ModelsAreInitialized() {
+    SubscribeOnce(_pauseButtonButtonModel->ClickedCallback(), Engine::Bind(this, &GamePlayPanelMetaView::pauseButtonClickedCallback));
+    BuildShowHideMachine(_panelModel, kMachineName);
+    RaiseViewReady();
+}
+
+// The button models outlive this view when the widgets stay; leave no handler behind.
+void GamePlayPanelMetaView::OnDestroy() {
+    if (_pauseButtonButtonModel) _pauseButtonButtonModel->ClickedCallback() -= Engine::Bind(this, &GamePlayPanelMetaView::pauseButtonClickedCallback);
+}
+
+}  // namespace UI::MetaMVVM::View::GamePlay

@@ -1,0 +1,21 @@
+// Meta view of the wrestle prompt.
+#pragma once
+#include "screens/View/ShowHideMetaView.h"
+
+namespace UI::MetaMVVM::View::GamePlay {
+
+class WrestlePopupMetaView : public ShowHideMetaView {
+public:
+    static constexpr const char* kMachineName = "UI_WrestlePopupStateMachine";
+
+    void OnEnable() override { Init(1); }
+    void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
+
+protected:
+    void ModelsAreInitialized() override;
+
+private:
+    ShowHideModelPtr _popupModel;  // slot 0
+};
+
+}  // namespace UI::MetaMVVM::View::GamePlay

@@ -1,0 +1,38 @@
+#include "screens/View/PausePopupMetaView.h"
+
+using UI::MetaMVVM::View::ShowHideTrigger;
+
+void PausePopupMetaView::PopupShowHideModelInitializedCallback(ShowHideModelPtr model) {
+    _popupModel = std::move(model);
+    MarkModelArrived(0);
+}
+
+void PausePopupMetaView::MainButtonClickableModelInitializedCallback(ButtonModelPtr model) {
+    _mainButtonModel = std::move(model);
+    MarkModelArrived(1);
+}
+
+void PausePopupMetaView::ResumeButtonClickableModelInitializedCallback(ButtonModelPtr model) {
+    _resumeButtonModel = std::move(model);
+    MarkModelArrived(2);
+}
+
+void PausePopupMetaView::ShowPopupCallback() { FireMachine(_showHideStateMachine, ShowHideTrigger::SHOW); }
+void PausePopupMetaView::HidePopupCallback() { FireMachine(_showHideStateMachine, ShowHideTrigger::HIDE); }
+
+void PausePopupMetaView::ModelsAreInitialized() {
+    SubscribeOnce(_mainButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::mainClickedCallback));
+    SubscribeOnce(_resumeButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback));
+    _showHideStateMachine = MakeMachine(
+        _popupModel, kMachineName, false, [this] { RaiseChannel(_popupShowedGE, "_popupShowedGE"); },
+        [this] { RaiseChannel(_popupHidedGE, "_popupHidedGE"); });
+    _showHideStateMachine->Init();
+    RaiseChannel(_viewReadyGE, "_viewReadyGE");
+}
+
+// The button models outlive this view when the widgets stay; leave no handler behind.
+void PausePopupMetaView::OnDestroy() {
+    if (_mainButtonModel) _mainButtonModel->ClickedCallback() -= Engine::Bind(this, &PausePopupMetaView::mainClickedCallback);
+    if (_resumeButtonModel)
+        _resumeButtonModel->ClickedCallback() -= Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback);
+}

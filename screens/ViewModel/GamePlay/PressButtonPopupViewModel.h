@@ -1,0 +1,38 @@
+// Meta view model of the press-your-button prompt: announces a new PressButtonPopupModel each
+// time its meta view reports ready, and forwards the meta view's events to it.
+#pragma once
+#include <memory>
+
+#include "foundation/Events/Channels.h"
+#include "screens/Model/PressButtonPopupModel.h"
+#include "screens/ViewModel/BaseMetaViewModel.h"
+
+namespace UI::MetaMVVM::ViewModel::GamePlay {
+
+class PressButtonPopupViewModel : public BaseMetaViewModel {
+public:
+    // Set by the scene builder.
+    GameEventPtr _showGE;
+    GameEventPtr _hideGE;
+    std::shared_ptr<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent> _modelInitedGE;
+
+    // Bound to the meta view's ready channel.
+    void MetaViewReadyCallback();
+    // Bound to the meta view's outgoing channels.
+    void ShowedCallback() {
+        if (_model) _model->ShowedCallback().Invoke();
+    }
+    void HidedCallback() {
+        if (_model) _model->HidedCallback().Invoke();
+    }
+
+    // The latest announced model (empty before the first).
+    const std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel>& CurrentModel() const { return _model; }
+
+private:
+    Engine::Task announceModel();
+
+    std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel> _model;
+};
+
+}  // namespace UI::MetaMVVM::ViewModel::GamePlay

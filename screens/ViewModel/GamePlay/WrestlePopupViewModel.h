@@ -1,0 +1,38 @@
+// Meta view model of the wrestle prompt: announces a new WrestlePopupModel each
+// time its meta view reports ready, and forwards the meta view's events to it.
+#pragma once
+#include <memory>
+
+#include "foundation/Events/Channels.h"
+#include "screens/Model/WrestlePopupModel.h"
+#include "screens/ViewModel/BaseMetaViewModel.h"
+
+namespace UI::MetaMVVM::ViewModel::GamePlay {
+
+class WrestlePopupViewModel : public BaseMetaViewModel {
+public:
+    // Set by the scene builder.
+    GameEventPtr _showGE;
+    GameEventPtr _hideGE;
+    std::shared_ptr<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent> _modelInitedGE;
+
+    // Bound to the meta view's ready channel.
+    void MetaViewReadyCallback();
+    // Bound to the meta view's outgoing channels.
+    void ShowedCallback() {
+        if (_model) _model->PopupShowedCallback().Invoke();
+    }
+    void HidedCallback() {
+        if (_model) _model->PopupHidedCallback().Invoke();
+    }
+
+    // The latest announced model (empty before the first).
+    const std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel>& CurrentModel() const { return _model; }
+
+private:
+    Engine::Task announceModel();
+
+    std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel> _model;
+};
+
+}  // namespace UI::MetaMVVM::ViewModel::GamePlay

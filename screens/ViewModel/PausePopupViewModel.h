@@ -1,0 +1,44 @@
+// Meta view model of the pause popup: announces a new PausePopupModel each
+// time its meta view reports ready, and forwards the meta view's events to it.
+#pragma once
+#include <memory>
+
+#include "foundation/Events/Channels.h"
+#include "screens/Model/PausePopupModel.h"
+#include "screens/ViewModel/BaseMetaViewModel.h"
+
+namespace UI::MetaMVVM::ViewModel {
+
+class PausePopupViewModel : public BaseMetaViewModel {
+public:
+    // Set by the scene builder.
+    GameEventPtr _showGE;
+    GameEventPtr _hideGE;
+    std::shared_ptr<ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEvent> _modelInitedGE;
+
+    // Bound to the meta view's ready channel.
+    void MetaViewReadyCallback();
+    // Bound to the meta view's outgoing channels.
+    void ShowedCallback() {
+        if (_model) _model->PopupShowedCallback().Invoke();
+    }
+    void HidedCallback() {
+        if (_model) _model->PopupHidedCallback().Invoke();
+    }
+    void MainClickedCallback() {
+        if (_model) _model->MainClickedCallback().Invoke();
+    }
+    void ResumeClickedCallback() {
+        if (_model) _model->ResumeClickedCallback().Invoke();
+    }
+
+    // The latest announced model (empty before the first).
+    const std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel>& CurrentModel() const { return _model; }
+
+private:
+    Engine::Task announceModel();
+
+    std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel> _model;
+};
+
+}  // namespace UI::MetaMVVM::ViewModel
