@@ -149,6 +149,8 @@ TEST(SceneDestroy, TakesEffectAtTheEndOfTheFrameAndHandlesReadAsGone) {
     Ref<Probe> childProbe = child;
     Ref<Engine::Component> asBase = childProbe;
     bool aliveAfterDestroyCall = false;
+    int childUpdates = 0;
+    child->onUpdate = [&] { ++childUpdates; };
     parent->onUpdate = [&] {
         scene.Destroy(&parent->Object());
         aliveAfterDestroyCall = parentRef != nullptr && childProbe != nullptr;
@@ -156,7 +158,7 @@ TEST(SceneDestroy, TakesEffectAtTheEndOfTheFrameAndHandlesReadAsGone) {
     t.Step();
     EXPECT_TRUE(aliveAfterDestroyCall);
     // The child still had its Update and LateUpdate in the frame of the destroy.
-    EXPECT_EQ(child->updates, 1);
+    EXPECT_EQ(childUpdates, 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "Child.LateUpdate"), 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "Child.OnDestroy"), 1);
     EXPECT_TRUE(parentRef == nullptr);
@@ -208,13 +210,20 @@ TEST(SceneDestroy, HookThatAddsAComponentWhileItsObjectIsDestroyed) {
     Testing::TestGame t;
     auto& scene = t.scene();
     Probe* p = AddProbe(scene, "Grower", j);
-    for (int i = 0; i < 8; ++i) AddProbe(scene, "Sibling" + std::to_string(i), j, &p->Object());
+    scene.BeginBuild();
+    Probe* second = p->Object().AddComponent<Probe>();
+    second->journal = &j;
+    second->label = "Second";
+    scene.EndBuild();
+    for (int i = 0; i < 8; ++i) AddProbe(scene, "Child" + std::to_string(i), j, &p->Object());
     p->onDestroy = [&] {
         for (int i = 0; i < 16; ++i) p->Object().AddComponent<Probe>();
     };
     scene.Destroy(&p->Object());
     t.Step();
     EXPECT_EQ(std::count(j.begin(), j.end(), "Grower.OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Second.OnDestroy"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "Child7.OnDestroy"), 1);
     EXPECT_EQ(scene.Find("Grower"), nullptr);
 }
 

@@ -82,9 +82,9 @@ TEST(StateMachine, AFireFromAnEntryActionRunsAfterTheTransitionCompletes) {
 
 TEST(StateMachine, FiresQueuedFromActionsRunInOrder) {
     Fixture f;
+    bool fired = false;
     f.onEntry[S::Play] = [&] {
-        if (f.m.GetState() != S::Play) return;
-        f.onEntry.erase(S::Play);
+        if (std::exchange(fired, true)) return;
         f.m.Fire("Pause");
         f.m.Fire("Resume");
         f.m.Fire("Won");
