@@ -1,0 +1,63 @@
+// Cost of one frame of the loop: empty, with 500 updating components, with
+// 1000 waiting tasks, and with both (the budget is 16.7 ms a frame).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/Game.h"
+#include "engine/Log.h"
+#include "engine/Task.h"
+#include "engine/Time.h"
+
+namespace {
+
+// A component with a little per-frame work, like a view following its model.
+class Spinner : public Engine::Component {
+public:
+    float speed = 90;
+    void Update() override { GetTransform().localRotation += speed * Engine::Time::DeltaTime(); }
+};
+
+bool g_never = false;
+
+Engine::Task WaitForever() { co_await Engine::WaitUntil([] { return g_never; }); }
+Engine::Task WaitLong() { co_await Engine::Delay(1'000'000'000); }
+
+std::unique_ptr<Engine::Game> MakeGame(int components, int tasks) {
+    Engine::Log::SetLevel(Engine::LogLevel::Off);
+    Engine::GameConfig config;
+    config.virtualClock = true;
+    auto game = std::make_unique<Engine::Game>(config);
+    game->RegisterScene("Bench", [components](Engine::Scene& scene) {
+        for (int i = 0; i < components; ++i) {
+            auto* parent = i % 10 == 0 ? nullptr : scene.Find("Group" + std::to_string(i / 10));
+            auto* o = scene.CreateObject(i % 10 == 0 ? "Group" + std::to_string(i / 10) : "Item", parent);
+            o->AddComponent<Spinner>();
+        }
+    });
+    game->LoadSceneNow("Bench");
+    game->Step();  // Start runs in the first frame; measure steady frames
+    for (int i = 0; i < tasks; ++i) (i % 2 == 0 ? WaitForever() : WaitLong()).Detach();
+    game->Step();
+    return game;
+}
+
+void RunFrames(benchmark::State& state, int components, int tasks) {
+    auto game = MakeGame(components, tasks);
+    for (auto _ : state) game->Step();
+    state.counters["waits"] = double(game->GetScheduler().PendingWaits());
+}
+
+void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0, 0); }
+void BM_Frame500Components(benchmark::State& state) { RunFrames(state, 500, 0); }
+void BM_Frame1000WaitingTasks(benchmark::State& state) { RunFrames(state, 0, 1000); }
+void BM_Frame500Components1000Tasks(benchmark::State& state) { RunFrames(state, 500, 1000); }
+
+}  // namespace
+
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Frame500Components)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Frame1000WaitingTasks)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Frame500Components1000Tasks)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+BENCHMARK_MAIN();
