@@ -64,7 +64,11 @@ public:
     using SceneBuilder = std::function<void(Scene&)>;
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) > 0; }
-    // Replaces the current scene at the end of this frame.
+    // Replaces the current scene at the end of this frame. Safe to call from
+    // any hook, task or state action: the old scene finishes its frame first.
+    // Restarting the game is LoadScene of the loader scene ("Startup"): the
+    // time scale is process-wide and survives scene loads, so the loader's
+    // game-time wait runs at the scale in force (3000 ms at 1.6 = 1875 ms real).
     void LoadScene(const std::string& name);
     // Replaces the current scene now (before the first frame, or in tests).
     void LoadSceneNow(const std::string& name);
