@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 cd build
-ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
+ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600 "$@"
