@@ -179,6 +179,38 @@ TEST_F(MonoPoolTest, TemplateSpawnerInstantiatesByPathAndBadPathsAreLogged) {
     EXPECT_EQ(broken.Get(), nullptr);
 }
 
+// The template may go before the pool: no new copies can be made, but the
+// existing ones are still handed out and cleaned up.
+TEST_F(MonoPoolTest, PoolOutlivingItsTemplateStillDestroysItsCopies) {
+    Testing::LogRecorder log;
+    auto pool = std::make_unique<Pool>(original, factory, 1);  // ten copies
+    Bullet* used = pool->Get();
+    Engine::Ref<Bullet> usedRef(used), idleRef(pool->FreeList()->Head());
+    game.scene().Destroy(&original->Object());
+    game.Step();
+    EXPECT_TRUE(pool->IsNull());
+    for (int i = 0; i < 9; ++i) EXPECT_NE(pool->Get(), nullptr);
+    EXPECT_EQ(pool->Get(), nullptr);  // the free list is empty and nothing can be copied
+    EXPECT_TRUE(log.HasError("template component has been destroyed"));
+
+    int destroyed = 0;
+    pool->OnPoolDestroyed() += [&] { ++destroyed; };
+    pool->DestroyPool();
+    EXPECT_EQ(destroyed, 1);
+    game.Step();
+    EXPECT_TRUE(usedRef == nullptr);
+    EXPECT_TRUE(idleRef == nullptr);
+
+    // A pool that simply goes away takes its copies with it.
+    Bullet* other = game.scene().CreateObject("Shell")->AddComponent<Bullet>();
+    auto transient = std::make_unique<Pool>(other, factory);
+    Engine::Ref<Bullet> copy(transient->Get());
+    transient.reset();
+    game.Step();
+    EXPECT_TRUE(copy == nullptr);
+    EXPECT_NE(other->Object().GetComponent<Bullet>(), nullptr);
+}
+
 struct MonoCollectionTest : MonoPoolTest {
     IntrusiveMonoItemCollection<Bullet> collection{factory};
 };
