@@ -40,6 +40,7 @@ struct MonoPoolTest : ::testing::Test {
 
     MonoPoolTest() {
         Engine::SceneObject* holder = game.scene().CreateObject("Bullets");
+        holder->transform.localPosition = {5, 0, 0};
         Engine::SceneObject* object = game.scene().CreateObject("Bullet", holder);
         object->tag = "Ammo";
         object->transform.localPosition = {2, 3, 0};
@@ -70,11 +71,19 @@ TEST_F(MonoPoolTest, NewPoolHoldsOneDeactivatedCopyOfTheTemplate) {
     EXPECT_EQ(copy->damage, 7);
     EXPECT_EQ(copy->Object().name, "Bullet(Clone)");
     EXPECT_EQ(copy->Object().tag, "Ammo");
-    EXPECT_EQ(copy->Object().Parent(), original->Object().Parent());
-    EXPECT_EQ(copy->Object().transform.localPosition, (Engine::Vec3{2, 3, 0}));
+    EXPECT_EQ(copy->Object().Parent(), nullptr);
+    EXPECT_EQ(copy->Object().transform.Position(), (Engine::Vec3{7, 3, 0}));  // where the template stands
     EXPECT_EQ(copy->Pool(), &pool);
     EXPECT_EQ(copy->InstanceID(), 0);
     EXPECT_TRUE(original->Object().ActiveSelf());
+}
+
+TEST_F(MonoPoolTest, TemplateKeptInactiveStillGivesActiveCopies) {
+    game.scene().Find("Bullets")->SetActive(false);
+    Pool pool(original, factory);
+    Bullet* b = pool.Get();
+    EXPECT_TRUE(b->Object().ActiveInHierarchy());
+    EXPECT_TRUE(b->IsActiveAndEnabled());
 }
 
 TEST_F(MonoPoolTest, GetActivatesBeforeRequestedAndFreeDeactivatesAfterFreed) {
@@ -149,7 +158,9 @@ TEST_F(MonoPoolTest, DecreaseDestroysDroppedCopiesAndDestroyedCopiesReadAsAbsent
     EXPECT_EQ(pool.FreeList()->Count(), 3);
     game.Step();
     EXPECT_TRUE(dropped == nullptr);
-    EXPECT_EQ(game.scene().Find("Bullets")->Children().size(), 1u + 4u);  // template + 4 copies
+    int copies = 0;
+    for (Engine::SceneObject* root : game.scene().Roots()) copies += root->name == "Bullet(Clone)";
+    EXPECT_EQ(copies, 4);
 
     // A used copy destroyed behind the pool's back reads as absent.
     game.scene().Destroy(&used->Object());
@@ -226,6 +237,11 @@ TEST_F(MonoCollectionTest, TemplatesAndCopiesShareTheirTemplatesPool) {
     EXPECT_EQ(b->Pool(), a->Pool());
     EXPECT_EQ(collection.Count(), 1);
     EXPECT_EQ(collection.Get(static_cast<Bullet*>(nullptr)), nullptr);
+    Engine::Ref<Bullet> gone(game.scene().CreateObject("Gone")->AddComponent<Bullet>());
+    game.scene().Destroy(&gone->Object());
+    game.Step();
+    EXPECT_EQ(collection.Get(gone), nullptr);
+    EXPECT_EQ(collection.Count(), 1);
     Bullet* c = collection.Get(original->PoolGuid());
     EXPECT_EQ(collection.GetList(ListType::Used, original->PoolGuid())->Count(), 3);
     EXPECT_EQ(collection.GetList(ListType::Free, original->PoolGuid())->Count(), 7);

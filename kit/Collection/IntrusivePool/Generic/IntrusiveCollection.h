@@ -50,7 +50,8 @@ public:
         if (!type) return nullptr;
         for (IntrusivePool<T>* pool : _pools)
             if (pool->Original() == type) return pool->Get();
-        return addPool(type, 1)->Get();
+        IntrusivePool<T>* pool = addPool(type, 1);
+        return pool ? pool->Get() : nullptr;
     }
     IIntrusivePool<T>* InitPoolFor(T* item) override { return addPool(item, 1); }
     void DestroyPool(const std::string& guid) override {
@@ -93,7 +94,11 @@ public:
 
 private:
     IntrusivePool<T>* addPool(T* item, int size) {
-        if (item->Collection()) return dynamic_cast<IntrusivePool<T>*>(item->Pool());
+        if (item->Collection()) {
+            auto* pool = dynamic_cast<IntrusivePool<T>*>(item->Pool());
+            if (!pool) Engine::Log::Error("IntrusiveCollection: the item belongs to a collection but has no pool");
+            return pool;
+        }
         std::string guid = Utility::Guid::NewGuid();
         item->SetCollection(this);
         item->SetPoolGuid(guid);

@@ -58,8 +58,11 @@ public:
         if (original)
             for (Pool* pool : _pools)
                 if (pool->Original() == original) return pool->Get();
-        return addPool(type, 1)->Get();
+        Pool* pool = addPool(type, 1);
+        return pool ? pool->Get() : nullptr;
     }
+    // Through a handle, a destroyed argument reads as none and gives none.
+    T* Get(const Engine::Ref<T>& type) { return type ? Get(type.Get()) : nullptr; }
     IIntrusiveMonoItemPool<T>* InitPoolFor(T* item) override { return addPool(item, 1); }
 
     // An identifier that is not recorded throws std::out_of_range.
@@ -111,7 +114,11 @@ public:
 
 private:
     Pool* addPool(T* item, int size) {
-        if (item->Collection()) return dynamic_cast<Pool*>(item->Pool());
+        if (item->Collection()) {
+            auto* pool = dynamic_cast<Pool*>(item->Pool());
+            if (!pool) Engine::Log::Error("IntrusiveMonoItemCollection: \"{0}\" belongs to a collection but has no pool", item->Name());
+            return pool;
+        }
         std::string guid = Utility::Guid::NewGuid();
         item->SetCollection(this);
         item->SetPoolGuid(guid);

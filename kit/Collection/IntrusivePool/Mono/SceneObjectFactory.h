@@ -2,12 +2,16 @@
 // the spawner it is given; the two spawners here are the ways the engine can
 // copy a template component:
 //
-//   CopyInScene   a new object beside the template (same parent, name +
-//                 "(Clone)", tag, layer, local transform, active flag) with a
-//                 copy of the template component; T must be copy-constructible
-//                 (pooled items are, as long as their own fields are)
-//   FromTemplate  instantiates a registered template by asset path and takes
-//                 its T component
+//   CopyInScene   a new root object where the template stands (name +
+//                 "(Clone)", tag, layer, world position and rotation, scale,
+//                 active flag) with a copy of the template component; T must
+//                 be copy-constructible (pooled items are, as long as their
+//                 own fields are)
+//   FromTemplate  instantiates a registered template by asset path at the
+//                 root of the template's scene and takes its T component
+//
+// Copies go to the root so that a template kept under an inactive holder
+// still yields copies that can become active.
 #pragma once
 #include <string>
 #include <type_traits>
@@ -31,22 +35,21 @@ public:
         Engine::SceneObject& source = original->Object();
         Engine::Scene& scene = source.GetScene();
         BuildScope build(scene);
-        Engine::SceneObject* object = scene.CreateObject(source.name + "(Clone)", source.Parent());
+        Engine::SceneObject* object = scene.CreateObject(source.name + "(Clone)");
         object->tag = source.tag;
         object->layer = source.layer;
-        object->transform.localPosition = source.transform.localPosition;
-        object->transform.localRotation = source.transform.localRotation;
+        object->transform.SetPosition(source.transform.Position());
+        object->transform.SetRotation(source.transform.Rotation());
         object->transform.localScale = source.transform.localScale;
         T* copy = object->template AddComponent<T>(static_cast<const T&>(*original));
         if (!source.ActiveSelf()) object->SetActive(false);
         return copy;
     }
 
-    // The copy is placed under the template's parent.
     static Spawner FromTemplate(std::string templatePath) {
         return [path = std::move(templatePath)](T* original) -> T* {
             Engine::SceneObject& source = original->Object();
-            Engine::SceneObject* root = Engine::AssetDatabase::Instance().Instantiate(path, source.GetScene(), source.Parent());
+            Engine::SceneObject* root = Engine::AssetDatabase::Instance().Instantiate(path, source.GetScene());
             T* copy = root ? root->template GetComponent<T>() : nullptr;
             if (!copy) {
                 if (root) source.GetScene().Destroy(root);
