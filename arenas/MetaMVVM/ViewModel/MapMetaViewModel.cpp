@@ -1,0 +1,30 @@
+#include "arenas/MetaMVVM/ViewModel/MapMetaViewModel.h"
+
+#include "engine/Delegate.h"
+#include "engine/Errors.h"
+
+namespace Map::MetaMVVM::ViewModel {
+
+void MapMetaViewModel::MetaViewReadyCallback() { createModel(); }
+
+Engine::Task MapMetaViewModel::createModel() {
+    co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
+    _model = std::make_shared<Model::MapModel>();
+    _model->SpawnCommand() += Engine::Bind(this, &MapMetaViewModel::spawn);
+    _model->DestroyCommand() += Engine::Bind(this, &MapMetaViewModel::destroy);
+    if (!_modelInitedGE)
+        throw Engine::NullReferenceError("MapMetaViewModel on \"" + Name() + "\" has no _modelInitedGE");
+    _modelInitedGE->Raise(_model, Name());
+}
+
+void MapMetaViewModel::spawn(int32_t id) {
+    if (!_spawnGE) throw Engine::NullReferenceError("MapMetaViewModel on \"" + Name() + "\" has no _spawnGE");
+    _spawnGE->Raise(id, Name());
+}
+
+void MapMetaViewModel::destroy() {
+    if (!_destroyGE) throw Engine::NullReferenceError("MapMetaViewModel on \"" + Name() + "\" has no _destroyGE");
+    _destroyGE->Raise(Name());
+}
+
+}  // namespace Map::MetaMVVM::ViewModel

@@ -1,0 +1,25 @@
+// What one wrestler offers its pair view: leg and arm commands (handled by
+// its CharViewModel) and the ground callbacks its limbs report through.
+#pragma once
+#include "engine/Delegate.h"
+
+namespace Chars::MVVM::Model {
+
+class ICharModel {
+public:
+    using Slot = Engine::Delegate<void()>;
+
+    virtual ~ICharModel() = default;
+
+    virtual Slot& OpenUpperLegCommand() = 0;
+    virtual Slot& CloseUpperLegCommand() = 0;
+    virtual Slot& OpenLowerLegCommand() = 0;
+    virtual Slot& CloseLowerLegCommand() = 0;
+    virtual Slot& ReleaseArmCommand() = 0;
+    // The head's first touch of the ground.
+    virtual Slot& OnHeadSmashedGroundCallback() = 0;
+    virtual Slot& OnLowerLegTouchGroundCallback() = 0;
+    virtual Slot& OnLowerLegUnTouchGroundCallback() = 0;
+};
+
+}  // namespace Chars::MVVM::Model

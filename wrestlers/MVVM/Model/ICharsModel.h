@@ -1,0 +1,30 @@
+// What the wrestler pair offers the wrestlers' meta layer: spawn and destroy
+// a pair, pair-wide commands, per-side leg commands and the two score reports.
+#pragma once
+#include "engine/Delegate.h"
+#include "engine/Math.h"
+
+namespace Chars::MVVM::Model {
+
+class ICharsModel {
+public:
+    using Slot = Engine::Delegate<void()>;
+    using SpawnSlot = Engine::Delegate<void(Engine::Vec3 position, bool isBot)>;
+
+    virtual ~ICharsModel() = default;
+
+    virtual SpawnSlot& SpawnCharsCommand() = 0;
+    virtual Slot& DestroyCharsCommand() = 0;
+    virtual Slot& StartupCharsCommand() = 0;
+    virtual Slot& ReleaseCharsCommand() = 0;
+    virtual Slot& OpenLeftCharLegCommand() = 0;
+    virtual Slot& CloseLeftCharLegCommand() = 0;
+    virtual Slot& OpenRightCharLegCommand() = 0;
+    virtual Slot& CloseRightCharLegCommand() = 0;
+    virtual Slot& LockCharsCommand() = 0;
+    virtual Slot& UnlockCharsCommand() = 0;
+    virtual Slot& LeftCharScoresCallback() = 0;
+    virtual Slot& RightCharScoresCallback() = 0;
+};
+
+}  // namespace Chars::MVVM::Model

@@ -1,0 +1,68 @@
+#include "wrestlers/MVVM/View/CharsView.h"
+
+#include "engine/Delegate.h"
+#include "engine/Errors.h"
+
+namespace Chars::MVVM::View {
+
+void CharsView::Start() { joinModels(); }
+
+Engine::Task CharsView::joinModels() {
+    co_await Engine::WaitUntil([this] { return _leftModelInited && _rightModelInited; });
+    if (!_passGOGE) throw Engine::NullReferenceError("CharsView on \"" + Name() + "\" has no _passGOGE");
+    _passGOGE->Raise(&Object(), Name());
+    _leftModel->OnHeadSmashedGroundCallback() += Engine::Bind(this, &CharsView::leftHeadSmashed);
+    _rightModel->OnHeadSmashedGroundCallback() += Engine::Bind(this, &CharsView::rightHeadSmashed);
+}
+
+void CharsView::LeftCharModelCallback(std::shared_ptr<Model::ICharModel> model) {
+    _leftModel = std::move(model);
+    _leftModelInited = true;
+}
+void CharsView::RightCharModelCallback(std::shared_ptr<Model::ICharModel> model) {
+    _rightModel = std::move(model);
+    _rightModelInited = true;
+}
+
+void CharsView::StartupCharsViewCallback() {}
+
+void CharsView::ReleaseCharsCallback() {
+    if (!Joined()) return;
+    closeLegs(_leftModel.get());
+    closeLegs(_rightModel.get());
+    _leftModel->ReleaseArmCommand().Invoke();
+    _rightModel->ReleaseArmCommand().Invoke();
+}
+
+void CharsView::OpenLeftCharLegCallback() {
+    if (Joined()) openLegs(_leftModel.get());
+}
+void CharsView::CloseLeftCharLegCallback() {
+    if (Joined()) closeLegs(_leftModel.get());
+}
+void CharsView::OpenRightCharLegCallback() {
+    if (Joined()) openLegs(_rightModel.get());
+}
+void CharsView::CloseRightCharLegCallback() {
+    if (Joined()) closeLegs(_rightModel.get());
+}
+
+void CharsView::openLegs(Model::ICharModel* model) {
+    model->OpenLowerLegCommand().Invoke();
+    model->OpenUpperLegCommand().Invoke();
+}
+void CharsView::closeLegs(Model::ICharModel* model) {
+    model->CloseLowerLegCommand().Invoke();
+    model->CloseUpperLegCommand().Invoke();
+}
+
+void CharsView::leftHeadSmashed() {
+    if (!_rightScoresGE) throw Engine::NullReferenceError("CharsView on \"" + Name() + "\" has no _rightScoresGE");
+    _rightScoresGE->Raise(Name());
+}
+void CharsView::rightHeadSmashed() {
+    if (!_leftScoresGE) throw Engine::NullReferenceError("CharsView on \"" + Name() + "\" has no _leftScoresGE");
+    _leftScoresGE->Raise(Name());
+}
+
+}  // namespace Chars::MVVM::View

@@ -1,0 +1,52 @@
+// The root component of a wrestler pair: joins the two wrestlers' models,
+// fans pair commands out to them and reports a head on the ground as a score
+// for the other side.
+#pragma once
+#include <memory>
+
+#include "engine/Scene.h"
+#include "engine/Task.h"
+#include "foundation/Events/Channels.h"
+#include "foundation/Events/GameEvent.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
+
+namespace Chars::MVVM::View {
+
+class CharsView : public Engine::Component {
+public:
+    // Authored: the pair-wide report channels.
+    std::shared_ptr<Core::Events::SceneObjectGameEvent> _passGOGE;
+    std::shared_ptr<Core::Events::GameEvent> _leftScoresGE;
+    std::shared_ptr<Core::Events::GameEvent> _rightScoresGE;
+
+    // Waits for both models, then reports the pair and hooks up the scores.
+    void Start() override;
+
+    void LeftCharModelCallback(std::shared_ptr<Model::ICharModel> model);
+    void RightCharModelCallback(std::shared_ptr<Model::ICharModel> model);
+    void StartupCharsViewCallback();
+    // Folds both wrestlers' legs, then lets the left arm go, then the right.
+    void ReleaseCharsCallback();
+    // Lower leg first, then upper leg.
+    void OpenLeftCharLegCallback();
+    void CloseLeftCharLegCallback();
+    void OpenRightCharLegCallback();
+    void CloseRightCharLegCallback();
+
+    bool Joined() const { return _leftModelInited && _rightModelInited; }
+
+private:
+    Engine::Task joinModels();
+    void leftHeadSmashed();
+    void rightHeadSmashed();
+    // Leg commands only go out once both models are known.
+    static void openLegs(Model::ICharModel* model);
+    static void closeLegs(Model::ICharModel* model);
+
+    bool _leftModelInited = false;
+    bool _rightModelInited = false;
+    std::shared_ptr<Model::ICharModel> _leftModel;
+    std::shared_ptr<Model::ICharModel> _rightModel;
+};
+
+}  // namespace Chars::MVVM::View

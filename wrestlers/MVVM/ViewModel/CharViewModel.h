@@ -1,0 +1,44 @@
+// One wrestler's view model: owns its CharModel, turns the model's commands
+// into the wrestler's limb channels and forwards the limbs' ground reports to
+// the model's callbacks.
+#pragma once
+#include <memory>
+
+#include "engine/Scene.h"
+#include "foundation/Events/Channels.h"
+#include "foundation/Events/GameEvent.h"
+#include "wrestlers/MVVM/Model/CharModel.h"
+
+namespace Chars::MVVM::ViewModel {
+
+class CharViewModel : public Engine::Component {
+public:
+    // Authored: this wrestler's own channel assets.
+    std::shared_ptr<Core::Events::GameEvent> _openUpperLegViewGE;
+    std::shared_ptr<Core::Events::GameEvent> _closeUpperLegViewGE;
+    std::shared_ptr<Core::Events::GameEvent> _openLowerLegViewGE;
+    std::shared_ptr<Core::Events::GameEvent> _closeLowerLegViewGE;
+    std::shared_ptr<Core::Events::GameEvent> _releaseCharArmViewGE;
+    std::shared_ptr<ScriptableObjects::Events::GenericCharModelT0GameEvent> _modelInitedGE;
+
+    // Creates the model, assigns its five commands and announces it.
+    void Start() override;
+
+    void OnHeadSmashedGroundViewCallback();
+    void OnLowerLegTouchGroundViewCallback();
+    void OnLowerLegUnTouchGroundViewCallback();
+
+    const std::shared_ptr<Model::CharModel>& CurrentModel() const { return _model; }
+
+private:
+    void openUpperLeg();
+    void closeUpperLeg();
+    void openLowerLeg();
+    void closeLowerLeg();
+    void releaseArm();
+    void raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
+
+    std::shared_ptr<Model::CharModel> _model;
+};
+
+}  // namespace Chars::MVVM::ViewModel

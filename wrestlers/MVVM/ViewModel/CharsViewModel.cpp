@@ -1,0 +1,68 @@
+#include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
+
+#include "engine/Assets.h"
+#include "engine/Delegate.h"
+#include "engine/Errors.h"
+
+namespace Chars::MVVM::ViewModel {
+
+using Engine::Bind;
+
+void CharsViewModel::OnEnable() {
+    _model = std::make_shared<Model::CharsModel>();
+    _model->SpawnCharsCommand() += Bind(this, &CharsViewModel::spawnChars);
+    _model->DestroyCharsCommand() += Bind(this, &CharsViewModel::destroyChars);
+    _model->StartupCharsCommand() += Bind(this, &CharsViewModel::startupChars);
+    _model->ReleaseCharsCommand() += Bind(this, &CharsViewModel::releaseChars);
+    _model->OpenLeftCharLegCommand() += Bind(this, &CharsViewModel::openLeftCharLeg);
+    _model->CloseLeftCharLegCommand() += Bind(this, &CharsViewModel::closeLeftCharLeg);
+    _model->OpenRightCharLegCommand() += Bind(this, &CharsViewModel::openRightCharLeg);
+    _model->CloseRightCharLegCommand() += Bind(this, &CharsViewModel::closeRightCharLeg);
+    _model->LockCharsCommand() += Bind(this, &CharsViewModel::lockChars);
+    _model->UnlockCharsCommand() += Bind(this, &CharsViewModel::unlockChars);
+    if (!_modelInitedGE) throw Engine::NullReferenceError("CharsViewModel on \"" + Name() + "\" has no _modelInitedGE");
+    _modelInitedGE->Raise(_model, Name());
+}
+
+void CharsViewModel::CharsObjectCallback(Engine::SceneObject* charsObject) { _charsObject = charsObject; }
+
+void CharsViewModel::LeftCharScoresCallback() {
+    if (_model) _model->LeftCharScoresCallback().Invoke();
+}
+void CharsViewModel::RightCharScoresCallback() {
+    if (_model) _model->RightCharScoresCallback().Invoke();
+}
+
+// The pair is not recorded here: it reports itself once both of its wrestlers
+// have announced their models.
+void CharsViewModel::spawnChars(Engine::Vec3 position, bool isBot) {
+    const std::string& address = isBot ? _onePlayerCharsAddress : _twoPlayersCharsAddress;
+    Engine::AssetDatabase::Instance().Instantiate(address, GetScene(), position);
+}
+
+void CharsViewModel::destroyChars() {
+    Engine::SceneObject* chars = _charsObject.Get();
+    if (!chars) return;
+    GetScene().Destroy(chars);
+    waitUntilCharsGone();
+}
+
+Engine::Task CharsViewModel::waitUntilCharsGone() {
+    co_await Engine::WaitUntil([this] { return _charsObject == nullptr; });
+}
+
+void CharsViewModel::startupChars() { raise(_startupCharViewsGE, "_startupCharViewsGE"); }
+void CharsViewModel::releaseChars() { raise(_releaseCharsGE, "_releaseCharsGE"); }
+void CharsViewModel::openLeftCharLeg() { raise(_openLeftCharLegGE, "_openLeftCharLegGE"); }
+void CharsViewModel::closeLeftCharLeg() { raise(_closeLeftCharLegGE, "_closeLeftCharLegGE"); }
+void CharsViewModel::openRightCharLeg() { raise(_openRightCharLegGE, "_openRightCharLegGE"); }
+void CharsViewModel::closeRightCharLeg() { raise(_closeRightCharLegGE, "_closeRightCharLegGE"); }
+void CharsViewModel::lockChars() { raise(_lockCharsGE, "_lockCharsGE"); }
+void CharsViewModel::unlockChars() { raise(_unlockCharsGE, "_unlockCharsGE"); }
+
+void CharsViewModel::raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const {
+    if (!channel) throw Engine::NullReferenceError("CharsViewModel on \"" + Name() + "\" has no " + field);
+    channel->Raise(Name());
+}
+
+}  // namespace Chars::MVVM::ViewModel

@@ -1,0 +1,64 @@
+// The scene's wrestler-pair view model: owns the pair model, instantiates the
+// pair template, destroys the current pair and turns pair commands into the
+// pair-wide channels that every pair's CharsView and CharViews hear.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/Task.h"
+#include "foundation/Events/Channels.h"
+#include "foundation/Events/GameEvent.h"
+#include "wrestlers/MVVM/Model/CharsModel.h"
+
+namespace Chars::MVVM::ViewModel {
+
+class CharsViewModel : public Engine::Component {
+public:
+    static constexpr const char* kOnePlayerCharsAddress = "Prefabs/BlueBlackCharsView";
+    static constexpr const char* kTwoPlayersCharsAddress = "Prefabs/BlueRedCharsView";
+
+    // Authored: the pair-wide channel assets.
+    std::shared_ptr<Core::Events::GameEvent> _startupCharViewsGE;
+    std::shared_ptr<Core::Events::GameEvent> _releaseCharsGE;
+    std::shared_ptr<Core::Events::GameEvent> _openLeftCharLegGE;
+    std::shared_ptr<Core::Events::GameEvent> _closeLeftCharLegGE;
+    std::shared_ptr<Core::Events::GameEvent> _openRightCharLegGE;
+    std::shared_ptr<Core::Events::GameEvent> _closeRightCharLegGE;
+    std::shared_ptr<Core::Events::GameEvent> _lockCharsGE;
+    std::shared_ptr<Core::Events::GameEvent> _unlockCharsGE;
+    std::shared_ptr<ScriptableObjects::Events::GenericCharsModelT0GameEvent> _modelInitedGE;
+    std::string _onePlayerCharsAddress = kOnePlayerCharsAddress;
+    std::string _twoPlayersCharsAddress = kTwoPlayersCharsAddress;
+
+    // Every enabling creates and announces a new model.
+    void OnEnable() override;
+
+    // Records the pair that reported itself (its root object).
+    void CharsObjectCallback(Engine::SceneObject* charsObject);
+    void LeftCharScoresCallback();
+    void RightCharScoresCallback();
+
+    const std::shared_ptr<Model::CharsModel>& CurrentModel() const { return _model; }
+    Engine::SceneObject* CharsObject() const { return _charsObject.Get(); }
+
+private:
+    void spawnChars(Engine::Vec3 position, bool isBot);
+    void destroyChars();
+    Engine::Task waitUntilCharsGone();
+    void startupChars();
+    void releaseChars();
+    void openLeftCharLeg();
+    void closeLeftCharLeg();
+    void openRightCharLeg();
+    void closeRightCharLeg();
+    void lockChars();
+    void unlockChars();
+    void raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
+
+    Engine::Ref<Engine::SceneObject> _charsObject;
+    std::shared_ptr<Model::CharsModel> _model;
+};
+
+}  // namespace Chars::MVVM::ViewModel

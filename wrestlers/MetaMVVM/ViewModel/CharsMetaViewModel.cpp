@@ -1,0 +1,87 @@
+#include "wrestlers/MetaMVVM/ViewModel/CharsMetaViewModel.h"
+
+#include <stdexcept>
+
+#include "engine/Delegate.h"
+#include "engine/Errors.h"
+
+namespace Chars::MetaMVVM::ViewModel {
+
+using Engine::Bind;
+
+void CharsMetaViewModel::Awake() { _name = Name(); }
+
+void CharsMetaViewModel::MetaViewReadyCallback() { createModel(); }
+
+Engine::Task CharsMetaViewModel::createModel() {
+    co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
+    _model = std::make_shared<Model::CharsModel>();
+    _model->SpawnCommand() += Bind(this, &CharsMetaViewModel::spawn);
+    _model->ReleaseCommand() += Bind(this, &CharsMetaViewModel::release);
+    _model->DestroyCommand() += Bind(this, &CharsMetaViewModel::destroy);
+    _model->BotActiveCommand() += Bind(this, &CharsMetaViewModel::botActive);
+    _model->ButtonPressedCommand() += Bind(this, &CharsMetaViewModel::buttonPressed);
+    _model->ButtonReleasedCommand() += Bind(this, &CharsMetaViewModel::buttonReleased);
+    _model->PauseCharsCommand() += Bind(this, &CharsMetaViewModel::pauseChars);
+    _model->ResumeCharsCommand() += Bind(this, &CharsMetaViewModel::resumeChars);
+    if (!_modelInitedGE)
+        throw Engine::NullReferenceError("CharsMetaViewModel on \"" + _name + "\" has no _modelInitedGE");
+    _modelInitedGE->Raise(_model, _name);
+}
+
+void CharsMetaViewModel::BlueScoresCallback() {
+    if (_model) _model->ScoresCallback().Invoke(CharType::Blue);
+}
+
+void CharsMetaViewModel::BlackScoresCallback() {
+    if (!_isBot) throw std::invalid_argument("Black scores but game is not bot!");
+    if (_model) _model->ScoresCallback().Invoke(CharType::Black);
+}
+
+void CharsMetaViewModel::RedScoresCallback() {
+    if (_isBot) throw std::invalid_argument("Red scores but game is bot!");
+    if (_model) _model->ScoresCallback().Invoke(CharType::Red);
+}
+
+void CharsMetaViewModel::spawn(bool isBot) { raise(_spawnGE, isBot, "_spawnGE"); }
+void CharsMetaViewModel::release() { raise(_releaseGE, "_releaseGE"); }
+void CharsMetaViewModel::destroy() { raise(_destroyGE, "_destroyGE"); }
+
+void CharsMetaViewModel::botActive(bool active) {
+    _isBot = active;
+    raise(_botActiveGE, active, "_botActiveGE");
+}
+
+void CharsMetaViewModel::buttonPressed(CharType type) {
+    switch (type) {
+        case CharType::Black:
+        case CharType::Red: return raise(_leftPressedGE, "_leftPressedGE");
+        case CharType::Blue: return raise(_rightPressedGE, "_rightPressedGE");
+    }
+    throw Engine::ArgumentOutOfRangeError("type", std::to_string(static_cast<int>(type)), "CharsMetaViewModel");
+}
+
+void CharsMetaViewModel::buttonReleased(CharType type) {
+    switch (type) {
+        case CharType::Black:
+        case CharType::Red: return raise(_leftReleasedGE, "_leftReleasedGE");
+        case CharType::Blue: return raise(_rightReleasedGE, "_rightReleasedGE");
+    }
+    throw Engine::ArgumentOutOfRangeError("type", std::to_string(static_cast<int>(type)), "CharsMetaViewModel");
+}
+
+void CharsMetaViewModel::pauseChars() { raise(_lockCharsGE, "_lockCharsGE"); }
+void CharsMetaViewModel::resumeChars() { raise(_unlockCharsGE, "_unlockCharsGE"); }
+
+void CharsMetaViewModel::raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const {
+    if (!channel) throw Engine::NullReferenceError("CharsMetaViewModel on \"" + _name + "\" has no " + field);
+    channel->Raise(_name);
+}
+
+void CharsMetaViewModel::raise(const std::shared_ptr<Core::Events::GenericBoolT0GameEvent>& channel, bool value,
+                               const char* field) const {
+    if (!channel) throw Engine::NullReferenceError("CharsMetaViewModel on \"" + _name + "\" has no " + field);
+    channel->Raise(value, _name);
+}
+
+}  // namespace Chars::MetaMVVM::ViewModel
