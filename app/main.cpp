@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
+#include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
     try {
         Engine::Game game(config);
         Scenes::RegisterScenes(game);
-        game.LoadSceneNow("Startup");
+        if (opt.sandbox) {
+            Scenes::Sandbox::Register(game, *opt.sandbox, opt.twoPlayers);
+            game.LoadSceneNow(Scenes::Sandbox::kSceneName);
+        } else {
+            game.LoadSceneNow("Startup");
+        }
         code = game.Run([] { return g_interrupted != 0; });
     } catch (const std::exception& e) {
         Engine::Log::Error("fatal: {}", e.what());
