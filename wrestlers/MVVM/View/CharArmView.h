@@ -1,0 +1,26 @@
+// The arm of a wrestler. Its body is made kinematic as soon as the component
+// wakes, so the arm (and the wrestler hanging from it) stays where the pair
+// was placed until the wrestler is released.
+#pragma once
+#include <memory>
+
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "foundation/Events/Channels.h"
+
+namespace Chars::MVVM::View {
+
+class CharArmView : public Engine::Component {
+public:
+    // Authored in the wrestler pair template.
+    Engine::Ref<Engine::Rigidbody2D> _rb;
+    std::shared_ptr<Core::Events::TransformGameEvent> _passCharArmTransformGE;
+
+    void Awake() override;
+    void Start() override;
+
+    // The arm falls free: its body becomes dynamic.
+    void OnReleaseCharArmCallback();
+};
+
+}  // namespace Chars::MVVM::View

@@ -1,0 +1,28 @@
+// The head of a wrestler: hands its transform to its CharView at start and
+// reports its first touch of the ground, once in its life.
+#pragma once
+#include <memory>
+
+#include "engine/Scene.h"
+#include "foundation/Events/Channels.h"
+#include "foundation/Events/GameEvent.h"
+
+namespace Chars::MVVM::View {
+
+class CharHeadView : public Engine::Component {
+public:
+    // Authored in the wrestler pair template.
+    std::shared_ptr<Core::Events::TransformGameEvent> _passCharHeadTransformGE;
+    std::shared_ptr<Core::Events::GameEvent> _smashedGE;
+    int _groundLayerIndex = 9;
+
+    bool IsTriggered() const { return _isTriggered; }
+
+    void Start() override;
+    void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+
+private:
+    bool _isTriggered = false;
+};
+
+}  // namespace Chars::MVVM::View
