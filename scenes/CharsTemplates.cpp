@@ -1,7 +1,6 @@
 #include "scenes/CharsTemplates.h"
 
 #include <memory>
-#include <string>
 
 #include "engine/Assets.h"
 #include "foundation/Types/CharType.h"
@@ -10,6 +9,7 @@
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
+#include "wrestlers/Rig/RigBuilder.h"
 
 namespace Scenes {
 
@@ -19,17 +19,34 @@ using Core::Events::GameEvent;
 
 namespace {
 
-// One wrestler: its view model with the wrestler's own channel assets.
-CharViewModel* BuildWrestler(Engine::Scene& scene, Engine::SceneObject* pair, CharType colour, bool right) {
-    Engine::SceneObject* root = scene.CreateObject(std::string(ToString(colour)) + "Char", pair);
-    root->transform.localPosition = {right ? CharsTemplates::kHalfSpacing : -CharsTemplates::kHalfSpacing, 0, 0};
-    auto* vm = root->AddComponent<CharViewModel>();
+// One wrestler: the rig, and its view model with the wrestler's own channels.
+//
+//   Raised by                  Channel                       Heard by
+//   CharViewModel              _open/_closeUpperLegViewGE    CharUpperLegView.OnCharOpen/CloseJointCallback
+//   CharViewModel              _open/_closeLowerLegViewGE    CharLowerLegView.OnCharOpen/CloseJointCallback
+//   CharViewModel              _releaseCharArmViewGE         CharArmView.OnReleaseCharArmCallback
+//   CharsViewModel (scene)     _lockCharsGE / _unlockCharsGE CharView.LockCharCallback / UnlockCharCallback
+//   CharHeadView               _smashedGE                    CharViewModel.OnHeadSmashedGroundViewCallback
+//   CharLowerLegView           _onGroundTouchGE              CharViewModel.OnLowerLegTouchGroundViewCallback
+//   CharLowerLegView           _onGroundUnTouchGE            CharViewModel.OnLowerLegUnTouchGroundViewCallback
+CharViewModel* BuildWrestler(Engine::Scene& scene, Engine::SceneObject* pair, CharType colour, Chars::Rig::Side side) {
+    using Chars::Rig::RigBuilder;
+    auto& db = Engine::AssetDatabase::Instance();
+    Chars::Rig::WrestlerRig rig = RigBuilder::BuildWrestler(scene, pair, colour, side, RigBuilder::Offset(side));
+    auto* vm = rig.root->AddComponent<CharViewModel>();
     vm->_openUpperLegViewGE = std::make_shared<GameEvent>();
     vm->_closeUpperLegViewGE = std::make_shared<GameEvent>();
     vm->_openLowerLegViewGE = std::make_shared<GameEvent>();
     vm->_closeLowerLegViewGE = std::make_shared<GameEvent>();
     vm->_releaseCharArmViewGE = std::make_shared<GameEvent>();
     vm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericCharModelT0GameEvent>();
+    RigBuilder::ListenCommands(rig, vm->_openUpperLegViewGE, vm->_closeUpperLegViewGE, vm->_openLowerLegViewGE,
+                               vm->_closeLowerLegViewGE, vm->_releaseCharArmViewGE);
+    RigBuilder::ListenLock(rig, db.GetOrCreate<GameEvent>(AssetPaths::kLockCharsGE),
+                           db.GetOrCreate<GameEvent>(AssetPaths::kUnlockCharsGE));
+    Wire(rig.headView->_smashedGE).To(vm, &CharViewModel::OnHeadSmashedGroundViewCallback);
+    Wire(rig.lowerLegView->_onGroundTouchGE).To(vm, &CharViewModel::OnLowerLegTouchGroundViewCallback);
+    Wire(rig.lowerLegView->_onGroundUnTouchGE).To(vm, &CharViewModel::OnLowerLegUnTouchGroundViewCallback);
     return vm;
 }
 
@@ -49,8 +66,8 @@ Engine::SceneObject* BuildPair(Engine::Scene& scene, Engine::SceneObject* parent
     view->_leftScoresGE = db.GetOrCreate<GameEvent>(AssetPaths::kLeftScoresGE);
     view->_rightScoresGE = db.GetOrCreate<GameEvent>(AssetPaths::kRightScoresGE);
 
-    CharViewModel* blue = BuildWrestler(scene, pair, CharType::Blue, true);
-    CharViewModel* other = BuildWrestler(scene, pair, left, false);
+    CharViewModel* blue = BuildWrestler(scene, pair, CharType::Blue, Chars::Rig::Side::Right);
+    CharViewModel* other = BuildWrestler(scene, pair, left, Chars::Rig::Side::Left);
     Wire(other->_modelInitedGE).To(view, &CharsView::LeftCharModelCallback);
     Wire(blue->_modelInitedGE).To(view, &CharsView::RightCharModelCallback);
     Wire(db.GetOrCreate<GameEvent>(AssetPaths::kStartupCharViewsGE)).To(view, &CharsView::StartupCharsViewCallback);

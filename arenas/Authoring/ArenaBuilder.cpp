@@ -1,6 +1,7 @@
 #include "arenas/Authoring/ArenaBuilder.h"
 
 #include "engine/Assets.h"
+#include "engine/Physics.h"
 #include "arenas/Authoring/ArenaLook.h"
 
 namespace Map {
@@ -39,6 +40,45 @@ Engine::SceneObject* ArenaBuilder::Build(std::shared_ptr<const ArenaDefinition> 
     look->arena = arena;
     look->frame = frame;
 
+    int piece = 0;
+    for (const auto& f : arena->floors) {
+        Engine::SceneObject* floor = scene.CreateObject("Floor" + std::to_string(piece++), root);
+        floor->layer = kGroundLayer;
+        Engine::Collider2D* collider = nullptr;
+        switch (f.kind) {
+            case FloorShape::Kind::Box: {
+                floor->transform.localPosition = {f.center.x, f.center.y, 0};
+                floor->transform.localRotation = f.angle;
+                auto* box = floor->AddComponent<Engine::BoxCollider2D>();
+                box->size = f.size;
+                collider = box;
+                break;
+            }
+            case FloorShape::Kind::Polygon: {
+                auto* polygon = floor->AddComponent<Engine::PolygonCollider2D>();
+                polygon->points = f.points;
+                collider = polygon;
+                break;
+            }
+            case FloorShape::Kind::Chain: {
+                auto* chain = floor->AddComponent<Engine::EdgeCollider2D>();
+                chain->points = f.points;
+                collider = chain;
+                break;
+            }
+        }
+        collider->friction = arena->friction;
+    }
+
+    const float wallHeight = frame.viewSize * 4;
+    for (float side : {-1.0f, 1.0f}) {
+        Engine::SceneObject* wall = scene.CreateObject(side < 0 ? "LeftWall" : "RightWall", root);
+        wall->layer = kWallLayer;
+        wall->transform.localPosition = {side * (frame.wallInnerX + frame.wallWidth / 2), frame.viewCenter.y, 0};
+        auto* box = wall->AddComponent<Engine::BoxCollider2D>();
+        box->size = {frame.wallWidth, wallHeight};
+        box->friction = 0.3f;
+    }
     return root;
 }
 

@@ -17,7 +17,7 @@ public:
     // Heads, bodies and lower legs report contacts with this layer.
     static constexpr int kGroundLayer = 9;
     // The walls: solid, but touching them scores nothing.
-    static constexpr int kWallLayer = 8;
+    static constexpr int kWallLayer = 10;
 
     // Registers every arena's template under its address (again: replaces it).
     static void RegisterTemplates(const ArenaCatalog& catalog);
