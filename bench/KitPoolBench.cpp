@@ -65,6 +65,25 @@ void BM_PoolGetFree(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolGetFree);
 
+void BM_PoolGetFreeWithHandlers(benchmark::State& state) {
+    WarmPool warm;
+    int calls = 0;
+    for (Object* item : *warm.pool.FreeList()) {
+        item->OnRequested() += [&calls](Object*) { ++calls; };
+        item->OnFreed() += [&calls](Object*) { ++calls; };
+    }
+    long before = gAllocations.load();
+    for (auto _ : state) {
+        Object* item = warm.pool.Get();
+        benchmark::DoNotOptimize(item);
+        warm.pool.Free(item);
+    }
+    benchmark::DoNotOptimize(calls);
+    state.counters["allocs_per_cycle"] =
+        benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PoolGetFreeWithHandlers);
+
 void BM_NewDelete(benchmark::State& state) {
     long before = gAllocations.load();
     for (auto _ : state) {
@@ -89,12 +108,18 @@ int main(int argc, char** argv) {
                          plain);
             return 1;
         }
-        // For reference: a handler on an item is invoked through the engine's
-        // delegate, which copies its handler list each time.
-        for (Object* item : *warm.pool.FreeList()) item->OnRequested() += [](Object*) {};
-        long withHandlers = AllocationsPerRun(warm.pool, 1000, 16);
-        std::printf("with an OnRequested handler on every item: %.1f allocations per Get/Free\n",
-                    static_cast<double>(withHandlers) / (1000.0 * 16));
+        for (Object* item : *warm.pool.FreeList()) {
+            item->OnRequested() += [](Object* o) { benchmark::DoNotOptimize(o); };
+            item->OnFreed() += [](Object* o) { benchmark::DoNotOptimize(o); };
+        }
+        long withHandlers = AllocationsPerRun(warm.pool, 10000, 16);
+        std::printf("allocation check: %ld allocations with OnRequested and OnFreed handlers on every item\n",
+                    withHandlers);
+        if (withHandlers != 0) {
+            std::fprintf(stderr, "ALLOCATION CHECK FAILED: Get/Free with handlers allocated %ld times\n",
+                         withHandlers);
+            return 1;
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -2,11 +2,11 @@
 // handed out, taken back, destroyed). Copies of a template carry the
 // template's handlers.
 #pragma once
-#include "engine/Delegate.h"
+#include "kit/Collection/Event/HandlerSlot.h"
 
 namespace ORBA::Core::Collection::Event {
 
 template <class T>
-class IntrusivePoolMonoItemEvent : public Engine::Delegate<void(T*)> {};
+class IntrusivePoolMonoItemEvent : public HandlerSlot<T*> {};
 
 }  // namespace ORBA::Core::Collection::Event

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Delegate.h"
+#include "kit/Collection/Event/HandlerSlot.h"
 #include "kit/Collection/Generic/IntrusiveList.h"
 #include "kit/Collection/IntrusivePool/Type/ListType.h"
 
@@ -15,9 +16,10 @@ class IIntrusivePool;
 template <class T>
 class IIntrusiveCollection;
 
-// Handler slot of an item: called with the item.
+// Handler slot of an item: called with the item. Invoking it allocates
+// nothing, so Get and Free stay allocation-free with handlers attached.
 template <class T>
-using ItemHandler = Engine::Delegate<void(T*)>;
+using ItemHandler = Event::HandlerSlot<T*>;
 
 // What the pool keeps on every item it built.
 template <class T>
