@@ -33,8 +33,8 @@ struct OpenPool : Pool {
 };
 
 struct MonoPoolTest : ::testing::Test {
+    std::vector<std::string> journal;  // outlives the game, whose teardown still disables copies
     Testing::TestGame game;
-    std::vector<std::string> journal;
     std::shared_ptr<SceneObjectFactory<Bullet>> factory = std::make_shared<SceneObjectFactory<Bullet>>();
     Bullet* original = nullptr;
 
