@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -73,7 +75,8 @@ TEST(StringExTest, ToColorReadsSixAndEightDigitHex) {
 
 // Pixels of the counter's rectangle brighter than the background.
 int BrightPixels(Testing::TestGame& game, const Engine::Rect& rect) {
-    std::string path = (std::filesystem::temp_directory_path() / "gf_kit_fps.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("gf_kit_fps_" + std::to_string(getpid()) + ".png")).string();
     game.game().RenderFrame();
     EXPECT_TRUE(game.game().GetRenderer().SavePng(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());

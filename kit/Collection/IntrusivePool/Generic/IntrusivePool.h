@@ -4,8 +4,10 @@
 // batches of at least MIN_INCREASE and reused last-freed-first.
 //
 // The pool owns the items it built: the decrease step and the destroy step
-// delete the items they drop. An item reported through its OnDestroyed slot
-// leaves the pool, and whoever destroys it deletes it.
+// delete the items they drop, and destroying the pool (or the pool going
+// away) deletes every item, handed-out ones included. An item reported
+// through its OnDestroyed slot leaves the pool, and whoever destroys it
+// deletes it.
 #pragma once
 #include <algorithm>
 #include <memory>
