@@ -19,6 +19,10 @@
 // the component is destroyed the task is never resumed again and its frame is
 // freed. An exception that leaves a task ends that task only; if nobody awaits
 // it, it is logged as an error and the game goes on.
+//
+// Compiler caveat (g++ 12): a lambda temporary inside a co_await expression
+// is destroyed twice. WaitUntil and RunOnWorker refuse, at compile time, a
+// temporary lambda whose captures have destructors; name such a lambda first.
 #pragma once
 #include <atomic>
 #include <coroutine>
@@ -131,11 +135,28 @@ private:
     detail::TaskHandle _h;
 };
 
+namespace detail {
+// g++ 12 destroys a temporary lambda written inside a co_await expression
+// twice, so one that captures by value something with a destructor
+// (shared_ptr, std::function, string) corrupts what it captured. Captures by
+// reference or pointer ([this], [&]) are safe; otherwise name the lambda
+// first:  auto ready = [model] { ... };  co_await WaitUntil(ready);
+template <class F>
+inline constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Awaitables. Each suspends the current task until the frame loop resumes it.
 struct WaitUntil {
     std::function<bool()> predicate;
     std::exception_ptr error;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(detail::kSafeInCoAwait<F>,
+                      "a temporary lambda that captures objects with destructors by value is destroyed twice "
+                      "inside co_await by g++ 12: name the lambda first (see engine/Task.h)");
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(detail::TaskHandle h);
     void await_resume() {
@@ -205,6 +226,9 @@ struct RunOnWorkerAwaiter {
 };
 template <class F>
 RunOnWorkerAwaiter<std::decay_t<F>> RunOnWorker(F&& fn) {
+    static_assert(detail::kSafeInCoAwait<F>,
+                  "a temporary lambda that captures objects with destructors by value is destroyed twice "
+                  "inside co_await by g++ 12: name the lambda first (see engine/Task.h)");
     return {std::forward<F>(fn)};
 }
 

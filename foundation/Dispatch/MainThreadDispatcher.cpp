@@ -53,7 +53,8 @@ struct Completion {
 };
 
 Engine::Task awaitCompletion(std::shared_ptr<Completion> completion) {
-    co_await Engine::WaitUntil([completion] { return completion->done; });
+    auto done = [completion] { return completion->done; };  // named: see engine/Task.h
+    co_await Engine::WaitUntil(done);
     if (completion->error) std::rethrow_exception(completion->error);
 }
 }  // namespace

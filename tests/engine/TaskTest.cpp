@@ -272,3 +272,26 @@ TEST(Tasks, SceneUnloadCancelsTheTasksOfItsComponents) {
     EXPECT_EQ(g_resumes, 0);
     EXPECT_EQ(t.game().GetScheduler().PendingWaits(), 0u);
 }
+
+TEST(Tasks, NamedLambdasCapturingByValueKeepWhatTheyCaptured) {
+    Testing::TestGame t;
+    auto model = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = model;
+    int seen = 0;
+    StartInUpdate(t, [&] {
+        [](std::shared_ptr<int> model, int& seen) -> Task {
+            auto ready = [model] { return *model == 7; };
+            co_await Engine::WaitUntil(ready);
+            auto read = [model] { return *model; };
+            seen = co_await Engine::RunOnWorker(read);
+        }(model, seen);
+    });
+    for (int i = 0; i < 500 && seen == 0; ++i) {
+        t.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(watch.use_count(), 1);  // every copy released exactly once
+    model.reset();
+    EXPECT_TRUE(watch.expired());
+}
