@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (!opt.inputScript.empty()) {
         Engine::UIInput::RegisterScriptVerbs();  // "tap <Button>", "press", "release"
         try {
+            Scenes::RegisterInputVerbs();
             config.script = Engine::InputScript::Load(opt.inputScript);
         } catch (const Engine::InputScriptError& e) {
             std::cerr << "grapple-fiesta: " << e.what() << "\n";

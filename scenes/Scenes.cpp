@@ -7,6 +7,8 @@
 
 namespace Scenes {
 
+void RegisterInputVerbs() {}
+
 void RegisterScenes(Engine::Game& game) {
     game.RegisterScene("Startup", BuildStartupScene);
     game.RegisterScene("Game", BuildGameScene);

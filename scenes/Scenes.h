@@ -6,6 +6,9 @@
 namespace Scenes {
 
 void RegisterScenes(Engine::Game& game);
+// The custom input-script verbs the scenes understand (InputScript::RegisterVerb).
+// Runs before an --input-script is parsed, so its lines may use them.
+void RegisterInputVerbs();
 void BuildStartupScene(Engine::Scene& scene);
 void BuildGameScene(Engine::Scene& scene);
 
