@@ -95,3 +95,12 @@ TEST(GameExecutable, MalformedInputScriptExitsWith2NamingFileAndLine) {
     std::ofstream(script) << "# taps\n100 key-down Space\n200 key-up Space\n";
     EXPECT_EQ(p.Run({"--headless", "--frames", "30", "--input-script", script}).exitCode, 0);
 }
+
+TEST(GameExecutable, AMissingFontIsAClearErrorNotACrash) {
+    GameProcess p;
+    auto run = p.Run({"--headless", "--frames", "5", "--screenshot", p.Dir() + "/x.png"},
+                     {"GRAPPLE_FIESTA_FONT=/no/such/font.ttf"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("/no/such/font.ttf"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("fonts-dejavu-core"), std::string::npos) << "says how to fix it: " << run.err;
+}

@@ -31,10 +31,12 @@ GameProcess::~GameProcess() {
     if (!_dir.empty()) std::filesystem::remove_all(_dir);
 }
 
-GameRun GameProcess::Run(const std::vector<std::string>& args) const {
+GameRun GameProcess::Run(const std::vector<std::string>& args, const std::vector<std::string>& env) const {
     // No display, no sound card, and the per-user data folder inside Dir().
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" +
-                      Quote(_dir) + " " + Quote(GF_GAME_EXE);
+                      Quote(_dir);
+    for (auto& e : env) cmd += " " + Quote(e);
+    cmd += " " + Quote(GF_GAME_EXE);
     for (auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote(_dir + "/stdout") + " 2>" + Quote(_dir + "/stderr");
     GameRun run;

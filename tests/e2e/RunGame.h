@@ -16,7 +16,8 @@ public:
     GameProcess();   // a fresh temporary folder for prefs and files
     ~GameProcess();  // removes it
     const std::string& Dir() const { return _dir; }
-    GameRun Run(const std::vector<std::string>& args) const;
+    // `env` adds NAME=value settings for this run.
+    GameRun Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) const;
 
 private:
     std::string _dir;
