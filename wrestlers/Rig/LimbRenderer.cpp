@@ -18,6 +18,7 @@ void LimbRenderer::OnRender(Engine::Renderer& r) {
     Palette p = PaletteOf(colour);
     if (auto* box = GetComponent<Engine::BoxCollider2D>()) drawBox(r, *box, p);
     else if (auto* circle = GetComponent<Engine::CircleCollider2D>()) drawCircle(r, *circle, p);
+    else if (auto* poly = GetComponent<Engine::PolygonCollider2D>()) drawPolygon(r, poly->WorldPoints(), p);
 }
 
 void LimbRenderer::drawBox(Engine::Renderer& r, const Engine::BoxCollider2D& box, const Palette& p) const {
@@ -29,6 +30,25 @@ void LimbRenderer::drawBox(Engine::Renderer& r, const Engine::BoxCollider2D& box
         Engine::Vec2 o = box.offset;
         r.FillWorldPolygon({world(o + Engine::Vec2{-hx, -band}), world(o + Engine::Vec2{hx, -band}),
                             world(o + Engine::Vec2{hx, band}), world(o + Engine::Vec2{-hx, band})},
+                           p.stripe);
+    }
+    for (size_t i = 0; i < pts.size(); ++i) r.DrawWorldLine(pts[i], pts[(i + 1) % pts.size()], p.outlineWidth, p.outline);
+}
+
+void LimbRenderer::drawPolygon(Engine::Renderer& r, const std::vector<Engine::Vec2>& pts, const Palette& p) const {
+    if (pts.size() < 3) return;
+    r.FillWorldPolygon(pts, p.fill);
+    if (p.striped) {
+        // A band through the outline's centre, across the limb's own y axis.
+        Engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+        for (Engine::Vec2 q : pts) {
+            Engine::Vec2 l = GetTransform().InverseTransformPoint(q);
+            lo = {std::min(lo.x, l.x), std::min(lo.y, l.y)};
+            hi = {std::max(hi.x, l.x), std::max(hi.y, l.y)};
+        }
+        float band = std::min(0.09f, (hi.y - lo.y) * 0.12f), cy = (lo.y + hi.y) * 0.5f;
+        float hx = std::min(hi.x, -lo.x);  // stay inside a limb that widens at one end
+        r.FillWorldPolygon({world({-hx, cy - band}), world({hx, cy - band}), world({hx, cy + band}), world({-hx, cy + band})},
                            p.stripe);
     }
     for (size_t i = 0; i < pts.size(); ++i) r.DrawWorldLine(pts[i], pts[(i + 1) % pts.size()], p.outlineWidth, p.outline);

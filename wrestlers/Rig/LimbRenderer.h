@@ -3,6 +3,8 @@
 // Black is dark with a light outline, Blue a mid tone, Red light with a pale
 // stripe. A head also gets a face looking the way the wrestler faces.
 #pragma once
+#include <vector>
+
 #include "engine/Physics.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
@@ -29,6 +31,7 @@ public:
 
 private:
     void drawBox(Engine::Renderer& r, const Engine::BoxCollider2D& box, const Palette& p) const;
+    void drawPolygon(Engine::Renderer& r, const std::vector<Engine::Vec2>& worldPoints, const Palette& p) const;
     void drawCircle(Engine::Renderer& r, const Engine::CircleCollider2D& circle, const Palette& p) const;
     Engine::Vec2 world(Engine::Vec2 local) const { return GetTransform().TransformPoint(local); }
 };

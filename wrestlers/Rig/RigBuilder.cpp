@@ -41,11 +41,16 @@ LimbBuild MakeLimb(Engine::Scene& scene, Engine::SceneObject* root, const char* 
     o->transform.localRotation = m.Angle(cfg.angle);
     auto* rb = o->AddComponent<Engine::Rigidbody2D>();
     rb->mass = cfg.mass;
+    rb->angularDrag = cfg.angularDrag;
     Engine::Collider2D* collider = nullptr;
     if (cfg.shape == LimbConfig::Shape::Circle) {
         auto* c = o->AddComponent<Engine::CircleCollider2D>();
         c->radius = cfg.radius;
         collider = c;
+    } else if (cfg.shape == LimbConfig::Shape::Polygon) {
+        auto* poly = o->AddComponent<Engine::PolygonCollider2D>();
+        for (Vec2 q : cfg.points) poly->points.push_back(m(q));
+        collider = poly;
     } else {
         auto* b = o->AddComponent<Engine::BoxCollider2D>();
         b->size = cfg.size;

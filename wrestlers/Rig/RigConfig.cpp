@@ -24,10 +24,18 @@ void ReadLimb(const json& j, LimbConfig& l, const std::string& where) {
         std::string s = j.at("shape").get<std::string>();
         if (s == "box") l.shape = LimbConfig::Shape::Box;
         else if (s == "circle") l.shape = LimbConfig::Shape::Circle;
-        else throw std::runtime_error(where + ".shape is \"" + s + "\"; use \"box\" or \"circle\"");
+        else if (s == "polygon") l.shape = LimbConfig::Shape::Polygon;
+        else throw std::runtime_error(where + ".shape is \"" + s + "\"; use \"box\", \"circle\" or \"polygon\"");
     }
     if (j.contains("size")) l.size = ReadVec2(j["size"], where + ".size");
     if (j.contains("radius")) l.radius = j["radius"].get<float>();
+    if (j.contains("points")) {
+        l.points.clear();
+        if (!j["points"].is_array()) throw std::runtime_error(where + ".points must be an array of points");
+        for (size_t i = 0; i < j["points"].size(); ++i)
+            l.points.push_back(ReadVec2(j["points"][i], where + ".points[" + std::to_string(i) + "]"));
+    }
+    if (j.contains("angularDrag")) l.angularDrag = j["angularDrag"].get<float>();
     if (j.contains("position")) l.position = ReadVec2(j["position"], where + ".position");
     if (j.contains("angle")) l.angle = j["angle"].get<float>();
     if (j.contains("mass")) l.mass = j["mass"].get<float>();
@@ -38,6 +46,8 @@ void ReadLimb(const json& j, LimbConfig& l, const std::string& where) {
         l.centerOfMass = ReadVec2(j["centerOfMass"], where + ".centerOfMass");
     }
     if (l.mass <= 0) throw std::runtime_error(where + ".mass must be positive");
+    if (l.shape == LimbConfig::Shape::Polygon && (l.points.size() < 3 || l.points.size() > 8))
+        throw std::runtime_error(where + " is a polygon and needs 3 to 8 points");
 }
 
 void ReadJoint(const json& j, JointConfig& c, const std::string& where) {

@@ -6,29 +6,34 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace Chars::Rig {
 
 struct LimbConfig {
-    enum class Shape { Box, Circle };
+    enum class Shape { Box, Circle, Polygon };
     Shape shape = Shape::Box;
-    Engine::Vec2 size{0.5f, 0.5f};  // box
-    float radius = 0.25f;           // circle
+    Engine::Vec2 size{0.5f, 0.5f};        // box
+    float radius = 0.25f;                 // circle
+    std::vector<Engine::Vec2> points;     // polygon: a convex outline in the limb's frame
     Engine::Vec2 position{};
     float angle = 0;  // degrees
     float mass = 1;   // kilograms
     float friction = 0.5f;
     float restitution = 0;
+    float angularDrag = 0.05f;
     bool hasCenterOfMass = false;
     Engine::Vec2 centerOfMass{};  // in the limb's own frame
+    bool operator==(const LimbConfig&) const = default;
 };
 
 struct JointConfig {
     Engine::Vec2 anchor{};  // in the wrestler's frame
     float lower = 0, upper = 0;  // limits, degrees
     float maxMotorTorque = 0;
+    bool operator==(const JointConfig&) const = default;
 };
 
 struct RigConfig {
@@ -39,6 +44,7 @@ struct RigConfig {
     JointConfig neck, shoulder, hip, knee;
 
     RigConfig();  // the built-in values (the same as the shipped file)
+    bool operator==(const RigConfig&) const = default;
 
     // The values from assets/wrestlers/rig.json, read on first use. A file
     // that is missing or broken is logged and the built-in values are used.

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/Assets.h"
+#include "wrestlers/Rig/RigConfig.h"
+
+using Chars::Rig::LimbConfig;
+using Chars::Rig::RigConfig;
+using nlohmann::json;
+
+// The built-in rig is the fallback for a broken file: it must not drift from
+// the shipped one.
+TEST(RigConfig, ShippedFileMatchesTheBuiltInRig) {
+    RigConfig shipped = RigConfig::FromJson(Engine::AssetDatabase::LoadJson("wrestlers/rig.json"), "rig.json");
+    RigConfig builtIn;
+    EXPECT_TRUE(shipped.head == builtIn.head);
+    EXPECT_TRUE(shipped.body == builtIn.body);
+    EXPECT_TRUE(shipped.arm == builtIn.arm);
+    EXPECT_TRUE(shipped.upperLeg == builtIn.upperLeg);
+    EXPECT_TRUE(shipped.lowerLeg == builtIn.lowerLeg);
+    EXPECT_TRUE(shipped.hip == builtIn.hip && shipped.knee == builtIn.knee);
+    EXPECT_TRUE(shipped.neck == builtIn.neck && shipped.shoulder == builtIn.shoulder);
+    EXPECT_TRUE(shipped == builtIn);
+}
+
+TEST(RigConfig, ReadsOverridesAndPolygons) {
+    json j = json::parse(R"({"halfSpacing": 2, "limbs": {"lowerLeg": {"shape": "polygon",
+        "points": [[0, 0], [1, 0], [0, 1]], "mass": 3}}, "joints": {"knee": {"limits": [-10, 20]}}})");
+    RigConfig c = RigConfig::FromJson(j, "test");
+    EXPECT_EQ(c.halfSpacing, 2.0f);
+    EXPECT_EQ(c.lowerLeg.shape, LimbConfig::Shape::Polygon);
+    EXPECT_EQ(c.lowerLeg.points.size(), 3u);
+    EXPECT_EQ(c.lowerLeg.mass, 3.0f);
+    EXPECT_EQ(c.knee.lower, -10.0f);
+    EXPECT_EQ(c.knee.upper, 20.0f);
+    EXPECT_EQ(c.head, RigConfig().head);  // untouched entries keep the built-in values
+}
+
+TEST(RigConfig, BadEntriesAreErrorsNamingFileAndEntry) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    } cases[] = {
+        {R"([1, 2])", "top level"},
+        {R"({"limbs": {"head": {"shape": "star"}}})", "limbs.head.shape"},
+        {R"({"limbs": {"body": {"mass": 0}}})", "limbs.body.mass"},
+        {R"({"limbs": {"arm": {"position": [1]}}})", "limbs.arm.position"},
+        {R"({"limbs": {"lowerLeg": {"shape": "polygon", "points": [[0, 0], [1, 1]]}}})", "limbs.lowerLeg"},
+        {R"({"joints": {"hip": {"limits": "wide"}}})", "joints.hip.limits"},
+        {R"({"groundLayer": 40})", "layers"},
+        {R"({"wrestlerLayer": 9})", "ground layer"},
+        {R"({"limbs": {"head": {"mass": "heavy"}}})", "rig.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            RigConfig::FromJson(json::parse(c.text), "rig.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("rig.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
+        }
+    }
+}
