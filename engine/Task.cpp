@@ -111,6 +111,12 @@ void Task::Detach() {
         h.destroy();
         return;
     }
+    if (h.promise().Cancelled()) {
+        // Its component is gone, so nothing will resume it: free it now
+        // rather than keep it until the game ends.
+        h.destroy();
+        return;
+    }
     h.promise().detached = true;
     if (Scheduler::HasCurrent()) Scheduler::Current().Adopt(h);
 }

@@ -295,3 +295,39 @@ TEST(Tasks, NamedLambdasCapturingByValueKeepWhatTheyCaptured) {
     model.reset();
     EXPECT_TRUE(watch.expired());
 }
+
+namespace {
+struct FrameAlive {
+    int* frames;
+    explicit FrameAlive(int* f) : frames(f) { ++*frames; }
+    ~FrameAlive() { --*frames; }
+};
+
+class Holder : public Engine::Component {
+public:
+    int* frames = nullptr;
+    void Start() override { _task = waitForever(); }
+
+private:
+    Engine::Task waitForever() {
+        FrameAlive alive(frames);
+        co_await Engine::WaitUntil([] { return false; });
+    }
+    Engine::Task _task;
+};
+}  // namespace
+
+TEST(Tasks, ATaskHeldByADestroyedComponentIsFreedWithIt) {
+    Testing::TestGame t;
+    int frames = 0;
+    t.scene().BeginBuild();
+    t.scene().CreateObject("Holder")->AddComponent<Holder>()->frames = &frames;
+    t.scene().EndBuild();
+    t.Step(2);
+    EXPECT_EQ(frames, 1);
+    t.scene().Destroy(t.scene().Find("Holder"));
+    t.Step();
+    EXPECT_EQ(frames, 0);  // not kept until the game ends
+    t.Step(2);
+    EXPECT_EQ(t.game().GetScheduler().PendingWaits(), 0u);
+}
