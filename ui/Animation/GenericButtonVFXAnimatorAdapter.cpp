@@ -1,0 +1,50 @@
+#include "ui/Animation/GenericButtonVFXAnimatorAdapter.h"
+
+#include "ui/Animation/AnimationBehaviours.h"
+
+namespace UI::Animation {
+
+GenericButtonVFXAnimatorAdapter::GenericButtonVFXAnimatorAdapter(Channel pressedGE, Channel releasedGE,
+                                                                 Channel enteredNormalGE)
+    : _pressedGE(std::move(pressedGE)), _releasedGE(std::move(releasedGE)), _enteredNormalGE(std::move(enteredNormalGE)) {}
+
+GenericButtonVFXAnimatorAdapter::~GenericButtonVFXAnimatorAdapter() { Detach(); }
+
+void GenericButtonVFXAnimatorAdapter::SetAnimator(Engine::Animator* controller) {
+    // The button hands over the same animator each time it is enabled; only a
+    // different one drops the handlers of the old.
+    if (_controller.Get() == controller) return;
+    Detach();
+    _controller = Engine::Ref<Engine::Animator>(controller);
+}
+
+void GenericButtonVFXAnimatorAdapter::Detach() {
+    Engine::Animator* a = _controller.Get();
+    if (!a) return;
+    if (auto* b = a->GetBehaviour<GenericButtonVFXPressedBehaviour>()) b->StateEnterCallback = nullptr;
+    if (auto* b = a->GetBehaviour<GenericButtonVFXReleasedBehaviour>()) b->StateEnterCallback = nullptr;
+    if (auto* b = a->GetBehaviour<GenericButtonVFXNormalBehaviour>()) b->StateEnterCallback = nullptr;
+}
+
+void GenericButtonVFXAnimatorAdapter::Show() {
+    if (Engine::Animator* a = _controller.Get()) {
+        a->Object().SetActive(true);
+        const std::string firer = a->Name();
+        auto raiser = [firer](const Channel& ch) {
+            return [ch, firer] {
+                if (ch) ch->Raise(firer);
+            };
+        };
+        if (auto* b = a->GetBehaviour<GenericButtonVFXPressedBehaviour>()) b->StateEnterCallback = raiser(_pressedGE);
+        if (auto* b = a->GetBehaviour<GenericButtonVFXReleasedBehaviour>()) b->StateEnterCallback = raiser(_releasedGE);
+        if (auto* b = a->GetBehaviour<GenericButtonVFXNormalBehaviour>()) b->StateEnterCallback = raiser(_enteredNormalGE);
+    }
+    _onShowed();
+}
+
+void GenericButtonVFXAnimatorAdapter::Hide() {
+    if (Engine::Animator* a = _controller.Get()) a->Object().SetActive(false);
+    _onHided();
+}
+
+}  // namespace UI::Animation

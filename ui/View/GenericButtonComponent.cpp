@@ -1,0 +1,56 @@
+#include "ui/View/GenericButtonComponent.h"
+
+#include "engine/Assets.h"
+
+namespace UI::View {
+
+void GenericButtonComponent::Awake() {
+    _buttonsVFXAdapter =
+        std::make_shared<UI::Animation::GenericButtonVFXAnimatorAdapter>(_pressedGE, _releasedGE, _enteredNormalGE);
+    auto& db = Engine::AssetDatabase::Instance();
+    _genericButtonPressedGE = db.GetOrCreate<Core::Events::GameEvent>(_genericPressedPath);
+    _genericButtonReleasedGE = db.GetOrCreate<Core::Events::GameEvent>(_genericReleasedPath);
+}
+
+// The UIButton's touch events are this component's input; the subscriptions
+// live while the component is enabled.
+void GenericButtonComponent::OnEnable() {
+    if (_effectObject) {
+        _effectController = Engine::Ref<Engine::Animator>(_effectObject->GetComponent<Engine::Animator>());
+        _buttonsVFXAdapter->SetAnimator(_effectController.Get());
+    }
+    if (auto* button = GetComponent<Engine::UIButton>()) {
+        button->OnPress -= Engine::Bind(this, &GenericButtonComponent::OnPressedCallback);
+        button->OnPress += Engine::Bind(this, &GenericButtonComponent::OnPressedCallback);
+        button->OnRelease -= Engine::Bind(this, &GenericButtonComponent::OnReleaseCallback);
+        button->OnRelease += Engine::Bind(this, &GenericButtonComponent::OnReleaseCallback);
+        button->OnClick -= Engine::Bind(this, &GenericButtonComponent::OnButtonClickedCallback);
+        button->OnClick += Engine::Bind(this, &GenericButtonComponent::OnButtonClickedCallback);
+    }
+}
+
+void GenericButtonComponent::OnDisable() {
+    if (auto* button = GetComponent<Engine::UIButton>()) {
+        button->OnPress -= Engine::Bind(this, &GenericButtonComponent::OnPressedCallback);
+        button->OnRelease -= Engine::Bind(this, &GenericButtonComponent::OnReleaseCallback);
+        button->OnClick -= Engine::Bind(this, &GenericButtonComponent::OnButtonClickedCallback);
+    }
+}
+
+Engine::Animator* GenericButtonComponent::EffectController() const { return _effectController.Get(); }
+
+void GenericButtonComponent::OnButtonClickedCallback() {
+    if (_buttonClickGE) _buttonClickGE->Raise(Name());
+}
+
+void GenericButtonComponent::OnPressedCallback() {
+    if (auto* a = EffectController()) a->SetTrigger("Pressed");
+    if (_genericButtonPressedGE) _genericButtonPressedGE->Raise(Name());
+}
+
+void GenericButtonComponent::OnReleaseCallback() {
+    if (auto* a = EffectController()) a->SetTrigger("Release");
+    if (_genericButtonReleasedGE) _genericButtonReleasedGE->Raise(Name());
+}
+
+}  // namespace UI::View
