@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -122,13 +123,29 @@ bool Renderer::SavePng(const std::string& path) {
     SDL_Surface* shot = _surface;
     SDL_Surface* owned = nullptr;
     if (!shot) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(_renderer, &w, &h);
-        owned = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!owned || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch) != 0) {
+        // The window shows the canvas letterboxed at the window's scale: read
+        // that area (the viewport, in window pixels) and scale it back to the
+        // reference size, so a screenshot is the same whatever the window size.
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(_renderer, &sx, &sy);
+        const int w = std::max(1, static_cast<int>(std::lround(kReferenceWidth * sx)));
+        const int h = std::max(1, static_cast<int>(std::lround(kReferenceHeight * sy)));
+        SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!read || SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
             Log::Error("cannot read the frame for \"{}\": {}", path, SDL_GetError());
-            if (owned) SDL_FreeSurface(owned);
+            if (read) SDL_FreeSurface(read);
             return false;
+        }
+        if (w == kReferenceWidth && h == kReferenceHeight) {
+            owned = read;
+        } else {
+            owned = SDL_CreateRGBSurfaceWithFormat(0, kReferenceWidth, kReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (owned) SDL_BlitScaled(read, nullptr, owned, nullptr);
+            SDL_FreeSurface(read);
+            if (!owned) {
+                Log::Error("cannot scale the frame for \"{}\": {}", path, SDL_GetError());
+                return false;
+            }
         }
         shot = owned;
     }

@@ -1,9 +1,14 @@
 // Window input: mouse and touch positions map to the 1280x720 reference
 // canvas in a letterboxed window, and a touch is not taken twice (SDL also
-// sends it as a mouse click). Runs on SDL's offscreen video driver.
+// sends it as a mouse click); screenshots of a resized window. Runs on SDL's
+// offscreen video driver.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/Game.h"
 
@@ -74,4 +79,20 @@ TEST(WindowInput, PositionsMapToTheCanvasInALetterboxedWindowAndTouchesCountOnce
     EXPECT_NEAR(events[1].x, 320, 1.5);
     EXPECT_NEAR(events[1].y, 200, 1.5);
     EXPECT_EQ(events[2].type, Engine::InputEventType::FingerUp);
+}
+
+TEST(WindowScreenshot, IsTheCanvasSizeWhateverTheWindowSize) {
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowGame g;
+    SDL_SetWindowSize(g.Window(), 1000, 1000);
+    g.game.Step();
+    g.game.RenderFrame();
+    const std::string path = ::testing::TempDir() + "window-shot-" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(g.game.GetRenderer().SavePng(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 720);
+    SDL_FreeSurface(shot);
+    std::remove(path.c_str());
 }
