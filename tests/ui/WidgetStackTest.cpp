@@ -477,3 +477,116 @@ TEST_F(StackFixture, EveryScreenShowsAndDraws) {
     const char* out = std::getenv("GF_UI_SNAPSHOT");
     EXPECT_TRUE(t.game().GetRenderer().SavePng(out ? out : ::testing::TempDir() + "all_screens.png"));
 }
+
+// Group counts and the game time between groups, showing and hiding, per panel.
+TEST_F(StackFixture, PanelsShowTheirGroupsWithTheirOwnSpacing) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<IShowHideModel>(StackFixture&, Announcements&)> build;
+        size_t groups;
+        int64_t showSpan, hideSpan;
+    };
+    const Case cases[] = {
+        {"RateUs",
+         [](StackFixture& f, Announcements& a) {
+             auto w = WidgetScreens::RateUs(f.t.scene());
+             w.viewModel->_panelModelGE = f.ShowHideTo(a);
+             w.viewModel->_rateButtonModelGE = f.ButtonTo(a);
+             w.viewModel->_noButtonModelGE = f.ButtonTo(a);
+             return nullptr;
+         },
+         7, 100, 100},
+        {"WinsStar",
+         [](StackFixture& f, Announcements& a) {
+             auto w = WidgetScreens::WinsStar(f.t.scene());
+             w.viewModel->_blueWinsModelGE = f.ShowHideTo(a);
+             w.viewModel->_blackWinsModelGE = w.viewModel->_redWinsModelGE =
+                 std::make_shared<SE::GenericShowHideModelT0GameEvent>();
+             return nullptr;
+         },
+         2, 500, 200},
+        {"Welcome",
+         [](StackFixture& f, Announcements& a) {
+             auto w = WidgetScreens::Welcome(f.t.scene());
+             w.viewModel->_panelModelGE = f.ShowHideTo(a);
+             w.viewModel->_buttonModelGE = f.ButtonTo(a);
+             return nullptr;
+         },
+         2, 0, 0},
+    };
+    auto& db = Engine::AssetDatabase::Instance();
+    auto groupShowed = db.Get<Core::Events::GameEvent>(UI::View::UIBaseView::_groupShowedGEPath);
+    auto groupHided = db.Get<Core::Events::GameEvent>(UI::View::UIBaseView::_groupHidedGEPath);
+    std::vector<int64_t> shows, hides;
+    WidgetKit::Listen(capture, groupShowed, [&] { shows.push_back(Engine::Time::GameTimeMs()); });
+    WidgetKit::Listen(capture, groupHided, [&] { hides.push_back(Engine::Time::GameTimeMs()); });
+    std::vector<Announcements> announced(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) cases[i].build(*this, announced[i]);
+    Ready();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        auto& model = *announced[i].showHide.at(0);
+        int done = 0;
+        model.ShowedCallback() += [&done] { ++done; };
+        model.HidedCallback() += [&done] { ++done; };
+        shows.clear();
+        hides.clear();
+        model.ShowCommand()();
+        ASSERT_TRUE(StepUntil([&] { return done == 1; })) << c.name;
+        model.HideCommand()();
+        ASSERT_TRUE(StepUntil([&] { return done == 2; })) << c.name;
+        ASSERT_EQ(shows.size(), c.groups) << c.name;
+        ASSERT_EQ(hides.size(), c.groups) << c.name;
+        for (size_t g = 1; g < c.groups; ++g) {
+            EXPECT_GE(shows[g] - shows[g - 1], c.showSpan) << c.name;
+            EXPECT_LT(shows[g] - shows[g - 1], c.showSpan + 450) << c.name;  // short animations
+            EXPECT_GE(hides[g] - hides[g - 1], c.hideSpan) << c.name;
+            EXPECT_LT(hides[g] - hides[g - 1], c.hideSpan + 350) << c.name;
+        }
+    }
+}
+
+TEST_F(StackFixture, PanelParticularsBackgroundsSoundButtonAndStarsAfterAHide) {
+    Announcements tosA, mainA, holderA;
+    auto tos = WidgetScreens::TOS(t.scene());
+    tos.viewModel->_panelModelGE = ShowHideTo(tosA);
+    tos.viewModel->_buttonModelGE = ButtonTo(tosA);
+    auto main = WidgetScreens::Main(t.scene());
+    main.viewModel->_panelModelGE = ShowHideTo(mainA);
+    main.viewModel->_onePlayerModelGE = ButtonTo(mainA);
+    main.viewModel->_twoPlayerModelGE = ButtonTo(mainA);
+    auto holder = WidgetScreens::ScoreStarsHolder(t.scene(), CharType::Red);
+    holder.viewModel->_holderModelGE = ShowHideTo(holderA);
+    holder.viewModel->_scoreStarsModelGE = holder.viewModel->_scoreStarEffectsModelGE = ShowHideTo(holderA);
+    Ready();
+    EXPECT_FALSE(tos.panel->_panelBG->ActiveSelf());
+    EXPECT_FALSE(main.panel->_bgObject->ActiveSelf());
+    EXPECT_FALSE(main.panel->_audioButton->ActiveSelf());
+
+    int done = 0;
+    for (auto* m : {tosA.showHide[0].get(), mainA.showHide[0].get(), holderA.showHide[0].get()}) {
+        m->ShowedCallback() += [&done] { ++done; };
+        m->HidedCallback() += [&done] { ++done; };
+    }
+    tos.panel->_panelBG->SetActive(true);  // switched on elsewhere (the flow)
+    main.panel->_bgObject->SetActive(true);
+    for (auto* m : {tosA.showHide[0].get(), mainA.showHide[0].get(), holderA.showHide[0].get()}) m->ShowCommand()();
+    EXPECT_TRUE(main.panel->_audioButton->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return done == 3; }));
+    // A star switched on by hand (no star shown through the holder) is left alone by a hide.
+    holder.stars[2]->Object().SetActive(true);
+    for (auto* m : {tosA.showHide[0].get(), mainA.showHide[0].get(), holderA.showHide[0].get()}) m->HideCommand()();
+    EXPECT_FALSE(main.panel->_audioButton->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return done == 6; }));
+    EXPECT_FALSE(tos.panel->_panelBG->ActiveSelf());
+    EXPECT_FALSE(main.panel->_bgObject->ActiveSelf());
+    EXPECT_FALSE(holder.panel->IsScored());
+    EXPECT_TRUE(holder.stars[2]->Object().ActiveSelf());
+
+    // Hiding a switched-off star does nothing: no completion comes from it.
+    int starHided = 0;
+    WidgetKit::Listen(capture, holder.stars[3]->_allHidedGE, [&] { ++starHided; });
+    holder.stars[3]->HideCallback();
+    t.StepGameMs(500);
+    EXPECT_EQ(starHided, 0);
+}

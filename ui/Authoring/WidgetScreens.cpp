@@ -533,7 +533,7 @@ ColourWidget<WinsStarComponent, WinsStarPopupViewModel> WidgetScreens::WinsStar(
         auto* o = s.CreateObject(name + "WinsStar", root);
         o->AddComponent<RectTransform>()->Stretch();
         auto* panel = o->AddComponent<WinsStarComponent>();
-        auto* star = K::Item(s, o, name + "WinsStarStar", {{0.5f, 0.5f}, {230, 230}, {0, -120}}, kStarPop);
+        auto* star = K::Item(s, o, name + "WinsStarStar", {{0.5f, 0.5f}, {210, 210}, {0, -150}}, kStarPop);
         auto* img = K::Shape(&star->Object(), Palette::Gold, UIShape::Star);
         img->outline = 7;
         img->outlineColor = ColourOf(colour);
@@ -541,7 +541,7 @@ ColourWidget<WinsStarComponent, WinsStarPopupViewModel> WidgetScreens::WinsStar(
         panel->_star = star;
         std::string text = name + " wins!";
         for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        panel->_label = TextItem(s, o, name + "WinsStarLabel", {{0.5f, 0.5f}, {900, 110}, {0, 40}}, kInfoPop, text, 84,
+        panel->_label = TextItem(s, o, name + "WinsStarLabel", {{0.5f, 0.5f}, {900, 100}, {0, 5}}, kInfoPop, text, 80,
                                  ColourOf(colour) == Palette::Black ? Palette::White : ColourOf(colour));
         Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
         Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
@@ -580,13 +580,13 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         auto* o = s.CreateObject(name + "WonPopup", root);
         o->AddComponent<RectTransform>()->Stretch();
         auto* panel = o->AddComponent<GameGenericInfoPopup>();
-        auto* card = CardItem(s, o, name + "WonCard", {{0.5f, 0.5f}, {860, 520}, {0, -40}}, kInfoFade);
-        auto* band = K::Box(s, &card->Object(), "Band", {{0.5f, 1}, {860, 130}, {0, 0}});
+        auto* card = CardItem(s, o, name + "WonCard", {{0.5f, 0.5f}, {860, 480}, {0, -75}}, kInfoFade);
+        auto* band = K::Box(s, &card->Object(), "Band", {{0.5f, 1}, {850, 110}, {0, -5}});
         K::Shape(band, ColourOf(colour), UIShape::RoundedRect, 28);
         Placement at{{0.5f, 0.5f}, {860, 80}, {0, 0}};
         K::Label(s, band, colour == CharType::Black ? "The bot takes the belt" : name + " takes the belt!", 48,
                  Palette::White, true, &at);
-        Line(s, &card->Object(), "MATCH OVER", 40, {110, 104, 120, 255}, -215, true);
+        Line(s, &card->Object(), "MATCH OVER", 40, {110, 104, 120, 255}, -200, true);
         panel->_message = card;
         Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
         Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
