@@ -79,7 +79,7 @@ RigConfig::RigConfig() {
     head.restitution = 0.1f;
     body = Box({0.62f, 1.0f}, {0, 1.7f}, 4.0f, 0.5f);
     body.hasCenterOfMass = true;
-    body.centerOfMass = {0, 0.15f};
+    body.centerOfMass = {-0.3f, 0};
     arm = Box({0.18f, 0.8f}, {-0.45f, 1.8f}, 0.8f, 0.5f);
     arm.angle = -50;
     upperLeg = Box({0.26f, 0.64f}, {0, 0.94f}, 1.2f, 0.6f);
