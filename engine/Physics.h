@@ -309,10 +309,11 @@ struct JointAngleLimits2D {
     float min = 0, max = 0;  // degrees from the authored pose
 };
 
-// A hinge on this object's Rigidbody2D. The angle is this body's rotation
-// relative to the connected body, 0 at the pose the two had when the joint was
-// made; a positive motor speed turns this body counter-clockwise relative to
-// the connected one.
+// A hinge on this object's Rigidbody2D. The angle is the connected body's
+// rotation relative to this one (so it grows as this body turns clockwise
+// against the connected one), 0 at the pose the two had when the joint was
+// made; a positive motor speed turns this body clockwise relative to the
+// connected one. Limits are angles of the same kind.
 class HingeJoint2D : public Component {
 public:
     Ref<Rigidbody2D> connectedBody;  // none: pinned to the world

@@ -12,19 +12,20 @@ void HingeJoint2D::Awake() {
     _physics->_pendingJoints.push_back(this);
 }
 
-// Box2D's joint angle is angle(B) - angle(A) - reference: this body is B and
-// the connected one A, so the angle is this body's turn relative to the other.
+// Box2D's joint angle is angle(B) - angle(A) - reference. The connected body
+// is B and this body A, so the angle grows as this body turns clockwise
+// relative to the connected one, and a positive motor speed turns it that way.
 void HingeJoint2D::CreateJoint() {
     if (_joint || !_physics) return;
     Rigidbody2D* own = AttachedRigidbody();
-    b2Body* bodyB = own ? own->EnsureBody() : nullptr;
-    if (!bodyB) {
+    b2Body* bodyA = own ? own->EnsureBody() : nullptr;
+    if (!bodyA) {
         Log::Error("hinge joint on \"{}\" has no Rigidbody2D on its object; it does nothing", Name());
         return;
     }
-    b2Body* bodyA = nullptr;
-    if (Rigidbody2D* other = connectedBody.Get()) bodyA = other->EnsureBody();
-    if (!bodyA) bodyA = _physics->GroundBody();
+    b2Body* bodyB = nullptr;
+    if (Rigidbody2D* other = connectedBody.Get()) bodyB = other->EnsureBody();
+    if (!bodyB) bodyB = _physics->GroundBody();
     if (bodyA == bodyB) {
         Log::Error("hinge joint on \"{}\" connects its body to itself; it does nothing", Name());
         return;
@@ -32,12 +33,12 @@ void HingeJoint2D::CreateJoint() {
     b2RevoluteJointDef def;
     def.bodyA = bodyA;
     def.bodyB = bodyB;
-    def.localAnchorB.Set(anchor.x, anchor.y);
+    def.localAnchorA.Set(anchor.x, anchor.y);
     if (autoConfigureConnectedAnchor) {
-        def.localAnchorA = bodyA->GetLocalPoint(bodyB->GetWorldPoint(def.localAnchorB));
-        connectedAnchor = {def.localAnchorA.x, def.localAnchorA.y};
+        def.localAnchorB = bodyB->GetLocalPoint(bodyA->GetWorldPoint(def.localAnchorA));
+        connectedAnchor = {def.localAnchorB.x, def.localAnchorB.y};
     } else {
-        def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
+        def.localAnchorB.Set(connectedAnchor.x, connectedAnchor.y);
     }
     def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
     def.collideConnected = enableCollision;

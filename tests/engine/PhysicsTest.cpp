@@ -152,7 +152,7 @@ TEST_F(Hinge, AngleIsZeroAtTheAuthoredPoseAndTheMotorDrivesToTheLimit) {
     EXPECT_NEAR(joint->JointSpeed(), 90.0f, 5.0f);
     t.StepGameMs(1500);
     EXPECT_NEAR(joint->JointAngle(), 60.0f, 1.0f);
-    EXPECT_NEAR(arm->transform.Rotation(), 90.0f, 1.5f);
+    EXPECT_NEAR(arm->transform.Rotation(), 30.0f - 60.0f, 1.5f);  // a positive angle turns it clockwise
     joint->SetMotor({-200, 500});
     t.StepGameMs(1500);
     EXPECT_NEAR(joint->JointAngle(), -45.0f, 1.0f);

@@ -159,7 +159,7 @@ TEST_F(Pair, TheUpperLegRestartsWhenPushedBackAndHoldsItsEndPosition) {
     t.StepGameMs(1500);
     ASSERT_TRUE(right.upperLegView->Done());
     pusher->target = right.upperLeg->GetComponent<Rigidbody2D>();
-    pusher->torque = -3000;  // well over the motor's holding torque
+    pusher->torque = 3000;  // against the closing turn, well over the motor's holding torque
     float pushed = 0;
     for (int i = 0; i < 200 && right.hip->JointAngle() > 70.0f; ++i) {
         t.Step();

@@ -74,24 +74,24 @@ LimbConfig Box(Engine::Vec2 size, Engine::Vec2 pos, float mass, float friction) 
 RigConfig::RigConfig() {
     head.shape = LimbConfig::Shape::Circle;
     head.radius = 0.32f;
-    head.position = {0, 2.5f};
+    head.position = {0, 2.54f};
     head.mass = 1.6f;
     head.restitution = 0.1f;
-    body = Box({0.62f, 1.0f}, {0, 1.7f}, 4.0f, 0.5f);
+    body = Box({0.62f, 1.0f}, {0, 1.74f}, 4.0f, 0.5f);
     body.hasCenterOfMass = true;
-    body.centerOfMass = {-0.3f, 0};
-    arm = Box({0.18f, 0.8f}, {-0.45f, 1.8f}, 0.8f, 0.5f);
+    body.centerOfMass = {0, 0.15f};
+    arm = Box({0.18f, 0.8f}, {-0.456f, 1.863f}, 0.8f, 0.5f);
     arm.angle = -50;
-    upperLeg = Box({0.26f, 0.64f}, {0, 0.94f}, 1.2f, 0.6f);
+    upperLeg = Box({0.26f, 0.64f}, {0, 0.98f}, 1.2f, 0.6f);
     upperLeg.hasCenterOfMass = true;
     upperLeg.centerOfMass = {0, 0.05f};
-    lowerLeg = Box({0.22f, 0.64f}, {0, 0.32f}, 1.0f, 1.2f);
+    lowerLeg = Box({0.22f, 0.64f}, {0, 0.34f}, 1.0f, 1.2f);
     lowerLeg.hasCenterOfMass = true;
     lowerLeg.centerOfMass = {0, -0.1f};
-    neck = {{0, 2.18f}, -20, 20, 0};
-    shoulder = {{-0.15f, 2.06f}, -25, 25, 0};
-    hip = {{0, 1.24f}, -5, 95, 400};
-    knee = {{0, 0.62f}, -157, 5, 400};
+    neck = {{0, 2.22f}, -20, 20, 0};
+    shoulder = {{-0.15f, 2.12f}, -3, 3, 0};
+    hip = {{0, 1.30f}, -5, 95, 400};
+    knee = {{0, 0.66f}, -157, 5, 400};
 }
 
 RigConfig RigConfig::FromJson(const json& j, const std::string& source) {
