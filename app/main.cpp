@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         Engine::Game game(config);
+        Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::RegisterScenes(game);
         if (opt.sandbox) {
             Scenes::Sandbox::Register(game, *opt.sandbox, opt.twoPlayers);
