@@ -138,6 +138,13 @@ TEST_F(StackFixture, AShowTravelsToTheAnimationAndItsCompletionComesBack) {
     EXPECT_TRUE(pause.panel->_mainButton->Object().ActiveSelf());
 
     machine.Fire(GenericShowHideSMTrigger::HIDE);
+    // Groups hide from the last: the main button first, its effect staying on
+    // until its hide animation has ended.
+    t.Step(3);
+    auto* mainItem = pause.panel->_mainButton->GetComponent<Engine::Animator>();
+    EXPECT_EQ(mainItem->CurrentState(), "Hide");
+    EXPECT_TRUE(pause.panel->_mainButton->_effectObject->ActiveSelf());
+    EXPECT_TRUE(pause.panel->_resumeButton->Object().ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return hided == 1; }));
     EXPECT_FALSE(pause.panel->_popup->Object().ActiveSelf());
     EXPECT_FALSE(pause.panel->_resumeButton->Object().ActiveSelf());
