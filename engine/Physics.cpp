@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -127,18 +128,29 @@ void Physics2D::RefilterAll() {
 
 size_t Physics2D::BodyCount() const { return _world ? size_t(_world->GetBodyCount()) - (_ground ? 1 : 0) : 0; }
 
+// Contacts are counted per collider pair (a chain or a split polygon has one
+// Box2D contact per piece); the list is short, so a flat scan is cheapest.
 void Physics2D::OnBegin(Collider2D* a, Collider2D* b, Vec2 point, Vec2 normal) {
-    auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-    if (++_touching[key] == 1) _events.push_back({a, b, true, point, normal});
+    if (b < a) std::swap(a, b);
+    for (Touch& t : _touching)
+        if (t.a == a && t.b == b) {
+            ++t.count;
+            return;
+        }
+    _touching.push_back({a, b, 1});
+    _events.push_back({a, b, true, point, normal});
 }
 
 void Physics2D::OnEnd(Collider2D* a, Collider2D* b) {
-    auto key = a < b ? std::make_pair(a, b) : std::make_pair(b, a);
-    auto it = _touching.find(key);
-    if (it == _touching.end()) return;
-    if (--it->second <= 0) {
-        _touching.erase(it);
+    if (b < a) std::swap(a, b);
+    for (size_t i = 0; i < _touching.size(); ++i) {
+        Touch& t = _touching[i];
+        if (t.a != a || t.b != b) continue;
+        if (--t.count > 0) return;
+        _touching[i] = _touching.back();
+        _touching.pop_back();
         _events.push_back({a, b, false, {}, {}});
+        return;
     }
 }
 
@@ -146,7 +158,7 @@ void Physics2D::Forget(Collider2D* c) {
     std::erase_if(_events, [c](const ContactEvent& e) { return e.a == c || e.b == c; });
     for (auto& e : _delivering)
         if (e.a == c || e.b == c) e.a = e.b = nullptr;  // delivery is iterating it
-    std::erase_if(_touching, [c](const auto& kv) { return kv.first.first == c || kv.first.second == c; });
+    std::erase_if(_touching, [c](const Touch& t) { return t.a == c || t.b == c; });
 }
 
 void Physics2D::CreatePending() {
@@ -167,15 +179,46 @@ void Physics2D::Simulate(float dt) {
     ++_steps;
     if (!_world) return;
     _world->Step(dt, velocityIterations, positionIterations);
+    WriteBackPoses();
+    Deliver();
+}
+
+// Writes each moving body's pose into its transform's local values. Limbs
+// usually share a parent that physics does not move, so its world pose is
+// computed once for all of them; the local z is kept (world z unchanged).
+// Bodies are made parent first, so a parent body is written before its children.
+void Physics2D::WriteBackPoses() {
+    const Transform* parent = nullptr;
+    Vec2 parentPos{}, parentScale{1, 1};
+    float parentRot = 0, cosR = 1, sinR = 0;
     for (Rigidbody2D* rb : _bodies) {
         b2Body* body = rb->_body;
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
         Transform& t = rb->GetTransform();
+        if (&t == parent) parent = nullptr;  // a body whose object parents others moves: look again
         const b2Vec2& p = body->GetPosition();
-        t.SetPosition({p.x, p.y, t.Position().z});
-        t.SetRotation(body->GetAngle() * kRadToDeg);
+        const float degrees = body->GetAngle() * kRadToDeg;
+        const Transform* pt = t.Parent();
+        if (!pt) {
+            t.localPosition.x = p.x;
+            t.localPosition.y = p.y;
+            t.localRotation = degrees;
+            continue;
+        }
+        if (pt != parent) {
+            parent = pt;
+            parentPos = pt->Position().XY();
+            parentRot = pt->Rotation();
+            parentScale = pt->LossyScale();
+            cosR = std::cos(-parentRot * kDegToRad);
+            sinR = std::sin(-parentRot * kDegToRad);
+        }
+        const float dx = p.x - parentPos.x, dy = p.y - parentPos.y;
+        const float lx = dx * cosR - dy * sinR, ly = dx * sinR + dy * cosR;
+        t.localPosition.x = parentScale.x != 0 ? lx / parentScale.x : 0;
+        t.localPosition.y = parentScale.y != 0 ? ly / parentScale.y : 0;
+        t.localRotation = degrees - parentRot;
     }
-    Deliver();
 }
 
 void Physics2D::Deliver() {
@@ -204,8 +247,8 @@ void Physics2D::DeliverOne(const ContactEvent& e, Collider2D* self, Collider2D* 
     Rigidbody2D* rb = self->AttachedRigidbody();
     if (rb && &rb->Object() != &self->Object())
         for (auto& c : rb->Object().Components()) _targets.push_back(c.get());
-    auto targets = _targets;
-    for (Component* c : targets) {
+    // Delivery never nests (hooks cannot step the world), so the list stays put.
+    for (Component* c : _targets) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         if (e.begin) SafeCall("OnCollisionEnter2D", c, [&] { c->OnCollisionEnter2D(info); });
         else SafeCall("OnCollisionExit2D", c, [&] { c->OnCollisionExit2D(info); });

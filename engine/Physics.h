@@ -30,7 +30,6 @@
 // Contacts with a collider that is being removed are dropped, not delivered.
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,11 +116,17 @@ private:
         bool begin;
         Vec2 point, normal;
     };
+    struct Touch {
+        Collider2D* a;
+        Collider2D* b;
+        int count;
+    };
 
     bool ShouldCollide(const Collider2D* a, const Collider2D* b) const;
     void OnBegin(Collider2D* a, Collider2D* b, Vec2 point, Vec2 normal);
     void OnEnd(Collider2D* a, Collider2D* b);
     void Forget(Collider2D* collider);
+    void WriteBackPoses();
     void Deliver();
     void DeliverOne(const ContactEvent& e, Collider2D* self, Collider2D* other, Vec2 normal);
     b2Body* GroundBody();
@@ -141,7 +146,7 @@ private:
     std::vector<Collider2D*> _pendingColliders;
     std::vector<HingeJoint2D*> _joints;  // with a b2Joint
     std::vector<HingeJoint2D*> _pendingJoints;
-    std::map<std::pair<Collider2D*, Collider2D*>, int> _touching;
+    std::vector<Touch> _touching;
     std::vector<ContactEvent> _events;
     std::vector<ContactEvent> _delivering;
     std::vector<Component*> _targets;

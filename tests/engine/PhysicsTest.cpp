@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,55 @@ TEST_F(PhysicsWorld, TimeScaleDoublesTheStepsPerRealSecond) {
     before = physics.StepCount();
     t.Step(60);
     EXPECT_EQ(physics.StepCount() - before, 100);
+}
+
+// Throws from its hook: the engine logs it and the other side still hears.
+class ThrowingContact : public Component {
+public:
+    void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(PhysicsWorld, ChildColliderShapesTheParentsBodyAndBothObjectsHearItsContacts) {
+    Floor();
+    SceneObject* body = scene.CreateObject("Body");
+    body->transform.localPosition = {0, 3, 0};
+    body->transform.localRotation = 90;
+    SceneObject* foot = scene.CreateObject("Foot", body);
+    foot->transform.localPosition = {-1, 0, 0};  // one metre below the body once turned
+    scene.BeginBuild();
+    auto* rb = body->AddComponent<Rigidbody2D>();
+    rb->mass = 2;
+    rb->fixedRotation = true;
+    auto* bodyLog = body->AddComponent<ContactLog>();
+    foot->AddComponent<CircleCollider2D>()->radius = 0.25f;
+    auto* footLog = foot->AddComponent<ContactLog>();
+    foot->AddComponent<ThrowingContact>();
+    scene.EndBuild();
+    Testing::LogRecorder log;
+    t.StepGameMs(2000);
+    EXPECT_NEAR(body->transform.Position().y, 1.25f, 0.03f);  // resting on the child's circle
+    EXPECT_NEAR(foot->transform.Position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(rb->Mass(), 2.0f, 1e-4f);
+    EXPECT_EQ(footLog->seen, std::vector<std::string>{"+Floor"});
+    EXPECT_EQ(bodyLog->seen, std::vector<std::string>{"+Floor"});
+    EXPECT_TRUE(log.HasError("boom"));
+}
+
+TEST_F(PhysicsWorld, LongPolygonOutlinesAreSplitIntoConvexPieces) {
+    Floor();
+    SceneObject* wheel = scene.CreateObject("Wheel");
+    wheel->transform.localPosition = {0, 2, 0};
+    scene.BeginBuild();
+    wheel->AddComponent<Rigidbody2D>();
+    auto* poly = wheel->AddComponent<PolygonCollider2D>();
+    for (int i = 0; i < 12; ++i) {
+        float a = float(i) * 30.0f * kDegToRad;
+        poly->points.push_back({std::cos(a), std::sin(a)});
+    }
+    scene.EndBuild();
+    t.StepGameMs(2000);
+    EXPECT_NEAR(wheel->transform.Position().y, 0.97f, 0.05f);  // a dodecagon of radius 1 on its side
+    EXPECT_NEAR(wheel->GetComponent<Rigidbody2D>()->Mass(), 3.0f, 0.01f);  // area of the dodecagon
 }
 
 TEST_F(PhysicsWorld, ShapesReportWorldPointsForDrawing) {
