@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
+#include "scenes/Gallery.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
 
@@ -39,12 +40,15 @@ int main(int argc, char** argv) {
     else Engine::Preferences::OpenDefault();
 
     Engine::GameConfig config;
+    // The screen gallery always runs headless and draws offscreen.
+    const bool gallery = !opt.galleryDir.empty();
+    if (gallery) opt.headless = true;
     if (!opt.headless && !DisplayAvailable()) {
         Engine::Log::Info("No display found: running headless");
         opt.headless = true;
     }
     config.virtualClock = opt.headless;
-    config.backend = opt.headless ? (opt.screenshotPath.empty() ? Engine::RenderBackend::None
+    config.backend = opt.headless ? (opt.screenshotPath.empty() && !gallery ? Engine::RenderBackend::None
                                                                 : Engine::RenderBackend::Offscreen)
                                   : Engine::RenderBackend::Window;
     if (opt.frames) config.maxFrames = *opt.frames;
@@ -68,7 +72,10 @@ int main(int argc, char** argv) {
         Engine::Game game(config);
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::RegisterScenes(game);
-        if (opt.sandbox) {
+        if (gallery) {
+            Scenes::RegisterGallery(game, opt.galleryDir);
+            game.LoadSceneNow("Gallery");
+        } else if (opt.sandbox) {
             Scenes::Sandbox::Register(game, *opt.sandbox, opt.twoPlayers);
             game.LoadSceneNow(Scenes::Sandbox::kSceneName);
         } else {

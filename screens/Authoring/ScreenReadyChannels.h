@@ -1,0 +1,53 @@
+// The seventeen model-ready channels of the screens, created by the scene
+// builder and shared by the screens (which announce on them) and whoever takes
+// the models (the flow states, the gallery).
+#pragma once
+#include <memory>
+
+#include "foundation/Events/Channels.h"
+
+namespace UI::MetaMVVM::Authoring {
+
+struct ScreenReadyChannels {
+    template <class T>
+    static std::shared_ptr<T> New() {
+        return std::make_shared<T>();
+    }
+
+    std::shared_ptr<ScriptableObjects::Events::GenericLoadingMetaModelT0GameEvent> loading =
+        New<ScriptableObjects::Events::GenericLoadingMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericMainMetaModelT0GameEvent> main =
+        New<ScriptableObjects::Events::GenericMainMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericRateUsMetaModelT0GameEvent> rateUs =
+        New<ScriptableObjects::Events::GenericRateUsMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericTOSMetaModelT0GameEvent> tos =
+        New<ScriptableObjects::Events::GenericTOSMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEvent> gamePlay =
+        New<ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEvent> playerButton =
+        New<ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEvent> playerButtonArrow =
+        New<ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent> pressButton =
+        New<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent> ready =
+        New<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEvent> retryButton =
+        New<ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEvent> welcome =
+        New<ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent> wrestle =
+        New<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEvent> pause =
+        New<ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEvent> scores =
+        New<ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEvent> scoreStarsHolder =
+        New<ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEvent> winsStar =
+        New<ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEvent>();
+    std::shared_ptr<ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEvent> won =
+        New<ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEvent>();
+};
+
+}  // namespace UI::MetaMVVM::Authoring
