@@ -40,7 +40,8 @@ struct Options {
     int64_t releaseMs = 1000;
     std::string shot;
     int64_t shotMs = 3000;
-    // "idle": nobody presses; "hold", "holdleft", "holdright": those hold from release on
+    // "idle": nobody presses; "hold", "holdleft", "holdright": those hold from
+    // release on; "tapleft", "tapright": one press of random length
     std::string mode = "random";
 };
 
@@ -72,8 +73,24 @@ public:
         if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SimDirector::scores);
     }
     void Update() override {
-        if (releasedAtMs < 0 || mode != "random") return;
+        if (releasedAtMs < 0) return;
         const int64_t now = Engine::Time::GameTimeMs();
+        if (mode == "tapright" || mode == "tapleft") {
+            // One press of a random length, half a second after the release.
+            Button& b = mode == "tapright" ? _right : _left;
+            if (!b.held && b.nextMs == 0) return;
+            if (!b.held && now >= releasedAtMs + 500) {
+                _chars->ButtonPressedCommand().Invoke(b.colour);
+                b.held = true;
+                b.nextMs = now + draw();
+            } else if (b.held && now >= b.nextMs) {
+                _chars->ButtonReleasedCommand().Invoke(b.colour);
+                b.held = false;
+                b.nextMs = 0;
+            }
+            return;
+        }
+        if (mode != "random") return;
         for (Button* b : {&_left, &_right}) {
             if (now < b->nextMs) continue;
             b->held = !b->held;

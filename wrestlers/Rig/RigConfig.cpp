@@ -90,8 +90,8 @@ RigConfig::RigConfig() {
     lowerLeg.centerOfMass = {0, -0.1f};
     neck = {{0, 2.22f}, -20, 20, 0};
     shoulder = {{-0.15f, 2.12f}, -3, 3, 0};
-    hip = {{0, 1.30f}, -5, 95, 400};
-    knee = {{0, 0.66f}, -157, 5, 400};
+    hip = {{0, 1.30f}, -5, 95, 60};
+    knee = {{0, 0.66f}, -157, 5, 60};
 }
 
 RigConfig RigConfig::FromJson(const json& j, const std::string& source) {
