@@ -9,6 +9,18 @@
 namespace Engine {
 
 namespace {
+// Box2D aborts on a polygon whose hull has fewer than three corners, so such
+// outlines are refused here: some three points must span an area.
+bool SpansArea(const b2Vec2* v, int n) {
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int k = j + 1; k < n; ++k)
+                if (std::fabs(b2Cross(v[j] - v[i], v[k] - v[i])) > 4 * b2_linearSlop * b2_linearSlop) return true;
+    return false;
+}
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 Vec2 Rotate(Vec2 p, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
@@ -62,6 +74,10 @@ void Collider2D::CreateFixtures() {
     b2FixtureDef def;
     def.friction = friction;
     def.density = density;
+    if (!(density >= 0)) {
+        Log::Error("collider on \"{}\" has density {}; using 0", Name(), density);
+        def.density = 0;
+    }
     def.restitution = restitution;
     def.filter.groupIndex = static_cast<int16>(std::clamp(groupIndex, -32768, 32767));
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -131,6 +147,10 @@ void Collider2D::SetGroupIndex(int group) {
 // ---- shapes ----------------------------------------------------------------
 
 void BoxCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    if (!Finite(size) || !Finite(offset) || !std::isfinite(angle)) {
+        Log::Error("box collider on \"{}\" has a size, offset or angle that is not a number; it has no shape", Name());
+        return;
+    }
     auto box = std::make_unique<b2PolygonShape>();
     box->SetAsBox(std::max(size.x * 0.5f, b2_linearSlop), std::max(size.y * 0.5f, b2_linearSlop), B2(frame(offset)),
                   frame.angle + angle * kDegToRad);
@@ -145,6 +165,10 @@ std::vector<Vec2> BoxCollider2D::WorldPoints() const {
 }
 
 void CircleCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    if (!std::isfinite(radius) || !Finite(offset)) {
+        Log::Error("circle collider on \"{}\" has a radius or offset that is not a number; it has no shape", Name());
+        return;
+    }
     auto circle = std::make_unique<b2CircleShape>();
     circle->m_p = B2(frame(offset));
     circle->m_radius = std::max(radius, b2_linearSlop);
@@ -159,10 +183,21 @@ void PolygonCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_
         return;
     }
     std::vector<b2Vec2> pts;
-    for (Vec2 p : points) pts.push_back(B2(frame(offset + p)));
+    for (Vec2 p : points) {
+        if (!Finite(offset + p)) {
+            Log::Error("polygon collider on \"{}\" has a point that is not a number; it has no shape", Name());
+            return;
+        }
+        pts.push_back(B2(frame(offset + p)));
+    }
     // Up to 8 points make one convex piece; longer outlines become a fan
     // around the first point.
     auto add = [&](const b2Vec2* v, int n) {
+        if (!SpansArea(v, n)) {
+            Log::Error("polygon collider on \"{}\" has no area (points on one line or on top of each other); "
+                       "that piece is left out", Name());
+            return;
+        }
         auto poly = std::make_unique<b2PolygonShape>();
         poly->Set(v, n);
         out.push_back(std::move(poly));
@@ -192,8 +227,10 @@ void EdgeCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr
         return;
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 a = frame(offset + points[i]), b = frame(offset + points[i + 1]);
+        if (!Finite(a) || !Finite(b) || (b - a).Length() < b2_linearSlop) continue;  // nothing to collide with
         auto edge = std::make_unique<b2EdgeShape>();
-        edge->SetTwoSided(B2(frame(offset + points[i])), B2(frame(offset + points[i + 1])));
+        edge->SetTwoSided(B2(a), B2(b));
         out.push_back(std::move(edge));
     }
 }

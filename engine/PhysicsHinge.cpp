@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -30,6 +31,13 @@ void HingeJoint2D::CreateJoint() {
         Log::Error("hinge joint on \"{}\" connects its body to itself; it does nothing", Name());
         return;
     }
+    auto finite = [](float v) { return std::isfinite(v); };
+    if (!finite(anchor.x) || !finite(anchor.y) || !finite(connectedAnchor.x) || !finite(connectedAnchor.y) ||
+        !finite(limits.min) || !finite(limits.max) || !finite(motor.motorSpeed) || !finite(motor.maxMotorTorque)) {
+        Log::Error("hinge joint on \"{}\" has an anchor, limit or motor value that is not a number; it does nothing",
+                   Name());
+        return;
+    }
     b2RevoluteJointDef def;
     def.bodyA = bodyA;
     def.bodyB = bodyB;
@@ -47,7 +55,7 @@ void HingeJoint2D::CreateJoint() {
     def.upperAngle = std::max(limits.min, limits.max) * kDegToRad;
     def.enableMotor = useMotor;
     def.motorSpeed = motor.motorSpeed * kDegToRad;
-    def.maxMotorTorque = motor.maxMotorTorque;
+    def.maxMotorTorque = std::max(motor.maxMotorTorque, 0.0f);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _joint = static_cast<b2RevoluteJoint*>(_physics->World().CreateJoint(&def));
     _physics->_joints.push_back(this);
@@ -69,6 +77,11 @@ void HingeJoint2D::Detach() {
 }
 
 void HingeJoint2D::SetMotor(JointMotor2D m) {
+    if (!std::isfinite(m.motorSpeed) || !std::isfinite(m.maxMotorTorque) || m.maxMotorTorque < 0) {
+        Log::Error("hinge joint on \"{}\": motor speed {} and torque {} are not usable; ignored", Name(), m.motorSpeed,
+                   m.maxMotorTorque);
+        return;
+    }
     motor = m;
     if (!_joint) return;
     _joint->SetMotorSpeed(m.motorSpeed * kDegToRad);
@@ -86,6 +99,10 @@ void HingeJoint2D::SetUseLimits(bool on) {
 }
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
+    if (!std::isfinite(l.min) || !std::isfinite(l.max)) {
+        Log::Error("hinge joint on \"{}\": limits {} .. {} are not numbers; ignored", Name(), l.min, l.max);
+        return;
+    }
     limits = l;
     if (_joint) _joint->SetLimits(std::min(l.min, l.max) * kDegToRad, std::max(l.min, l.max) * kDegToRad);
 }

@@ -1,12 +1,23 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/Log.h"
 #include "engine/Physics.h"
 
 namespace Engine {
 
 namespace {
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A value that is not a number would reach Box2D's solver and abort the game
+// there; it is refused with an error instead.
+bool Refuse(const Component& c, const char* what) {
+    Log::Error("body on \"{}\": {} is not a number; ignored", c.Name(), what);
+    return true;
+}
+
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
         case RigidbodyType2D::Kinematic: return b2_kinematicBody;
@@ -33,10 +44,18 @@ void Rigidbody2D::CreateBody() {
     if (_body || !_physics) return;
     const Transform& t = GetTransform();
     Vec3 p = t.Position();
+    float degrees = t.Rotation();
+    // Box2D aborts on a body placed at a position that is not a number.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        Log::Error("body on \"{}\" is placed at a position or rotation that is not a number; it starts at the origin",
+                   Name());
+        p = {};
+        degrees = 0;
+    }
     b2BodyDef def;
     def.type = ToBox2D(bodyType);
     def.position.Set(p.x, p.y);
-    def.angle = t.Rotation() * kDegToRad;
+    def.angle = degrees * kDegToRad;
     def.linearVelocity.Set(_initialVelocity.x, _initialVelocity.y);
     def.angularVelocity = _initialAngularVelocity * kDegToRad;
     def.gravityScale = gravityScale;
@@ -65,7 +84,10 @@ void Rigidbody2D::ApplyMass() {
         md.mass = mass;
     }
     if (_hasCenter) md.center.Set(_center.x, _center.y);
-    md.I = inertiaAtCenter > 0 ? inertiaAtCenter + md.mass * b2Dot(md.center, md.center) : 0;
+    // Box2D takes the inertia about the origin and aborts if the part about the
+    // centre comes out non-positive, so a vanishing one means "does not turn".
+    const float offsetInertia = md.mass * b2Dot(md.center, md.center);
+    md.I = inertiaAtCenter > 1e-6f * (1 + offsetInertia) ? inertiaAtCenter + offsetInertia : 0;
     _body->SetMassData(&md);
 }
 
@@ -106,6 +128,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::SetCenterOfMass(Vec2 local) {
+    if (!Finite(local) && Refuse(*this, "the centre of mass")) return;
     _hasCenter = true;
     _center = local;
     ApplyMass();
@@ -138,6 +161,7 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+    if (!Finite(v) && Refuse(*this, "the velocity")) return;
     _initialVelocity = v;
     if (_body) _body->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
@@ -147,6 +171,7 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond) && Refuse(*this, "the angular velocity")) return;
     _initialAngularVelocity = degreesPerSecond;
     if (_body) _body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
@@ -159,6 +184,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 float Rigidbody2D::Mass() const { return _body ? _body->GetMass() : mass; }
 
 void Rigidbody2D::SetMass(float kilograms) {
+    if (!std::isfinite(kilograms) && Refuse(*this, "the mass")) return;
     mass = kilograms;
     if (!_body) return;
     if (kilograms <= 0) _body->ResetMassData();
@@ -179,6 +205,7 @@ Vec2 Rigidbody2D::Position() const {
 float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() * kRadToDeg : GetTransform().Rotation(); }
 
 void Rigidbody2D::Teleport(Vec2 position, float degrees) {
+    if ((!Finite(position) || !std::isfinite(degrees)) && Refuse(*this, "the new position or rotation")) return;
     Transform& t = GetTransform();
     t.SetPosition({position.x, position.y, t.Position().z});
     t.SetRotation(degrees);
@@ -186,14 +213,17 @@ void Rigidbody2D::Teleport(Vec2 position, float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vec2 f) {
+    if (!Finite(f) && Refuse(*this, "the force")) return;
     if (_body) _body->ApplyForceToCenter(b2Vec2(f.x, f.y), true);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 i) {
+    if (!Finite(i) && Refuse(*this, "the impulse")) return;
     if (_body) _body->ApplyLinearImpulseToCenter(b2Vec2(i.x, i.y), true);
 }
 
 void Rigidbody2D::AddTorque(float torque) {
+    if (!std::isfinite(torque) && Refuse(*this, "the torque")) return;
     if (_body) _body->ApplyTorque(torque, true);
 }
 

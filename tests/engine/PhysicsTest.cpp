@@ -284,6 +284,36 @@ TEST_F(PhysicsWorld, LongPolygonOutlinesAreSplitIntoConvexPieces) {
     EXPECT_NEAR(wheel->GetComponent<Rigidbody2D>()->Mass(), 3.0f, 0.01f);  // area of the dodecagon
 }
 
+// Values Box2D would abort on are refused with an error; the world goes on.
+TEST_F(PhysicsWorld, UnusableShapesAndValuesAreRefusedAndTheWorldGoesOn) {
+    const float nan = std::nanf("");
+    Floor();
+    SceneObject* ball = Ball("Ball", {3, 2});
+    SceneObject* flat = scene.CreateObject("Flat");
+    SceneObject* lost = scene.CreateObject("Lost");
+    lost->transform.localPosition = {nan, 1, 0};
+    scene.BeginBuild();
+    auto* line = flat->AddComponent<PolygonCollider2D>();
+    line->points = {{0, 0}, {1, 1}, {2, 2}};  // all on one line
+    lost->AddComponent<Rigidbody2D>();
+    lost->AddComponent<BoxCollider2D>()->size = {nan, 1};
+    auto* hinge = ball->AddComponent<HingeJoint2D>();
+    hinge->useMotor = true;
+    scene.EndBuild();
+    Testing::LogRecorder log;
+    auto* rb = ball->GetComponent<Rigidbody2D>();
+    rb->SetVelocity({nan, 0});
+    rb->AddTorque(nan);
+    hinge->SetMotor({nan, 10});
+    t.StepGameMs(1500);
+    for (const char* message : {"no area", "not a number; it starts at the origin", "velocity is not a number",
+                                "torque is not a number", "are not usable"})
+        EXPECT_TRUE(log.HasError(message)) << message;
+    EXPECT_FALSE(line->HasShapes());
+    EXPECT_TRUE(std::isfinite(ball->transform.Position().y));
+    EXPECT_NEAR(ball->transform.Position().x, 3.0f, 0.01f);
+}
+
 TEST_F(PhysicsWorld, ShapesReportWorldPointsForDrawing) {
     SceneObject* o = scene.CreateObject("Plank");
     o->transform.localPosition = {2, 1, 0};

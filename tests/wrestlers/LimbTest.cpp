@@ -176,6 +176,34 @@ TEST_F(Pair, TheUpperLegRestartsWhenPushedBackAndHoldsItsEndPosition) {
     EXPECT_EQ(right.hip->Motor().motorSpeed, 0.0f);
 }
 
+TEST_F(Pair, AnOpenCommandPastTheOpenStopStopsAtTheNextUpdate) {
+    t.StepGameMs(1500);
+    rightCmd.openUpper->Raise("test");
+    t.StepGameMs(1500);
+    ASSERT_LE(right.hip->JointAngle(), 0.0f);
+    rightCmd.openUpper->Raise("test");
+    EXPECT_FALSE(right.upperLegView->Done());
+    EXPECT_FLOAT_EQ(right.hip->Motor().motorSpeed, -200.0f);
+    t.Step();
+    EXPECT_TRUE(right.upperLegView->Done());
+    EXPECT_EQ(right.hip->Motor().motorSpeed, 0.0f);
+}
+
+TEST_F(Pair, ALegOfNoKnownSideKeepsItsMotorButTakesTheFlags) {
+    t.StepGameMs(1500);
+    const float upper = right.hip->Motor().motorSpeed, lower = right.knee->Motor().motorSpeed;
+    right.upperLegView->_charType = static_cast<CharLegView::CharType>(7);
+    right.lowerLegView->_charType = static_cast<CharLegView::CharType>(7);
+    rightCmd.Open();
+    EXPECT_TRUE(right.upperLegView->Opening());
+    EXPECT_TRUE(right.lowerLegView->Opening());
+    EXPECT_FALSE(right.upperLegView->Done());
+    t.StepGameMs(500);  // inert: nothing restarts or stops the motors
+    EXPECT_EQ(right.hip->Motor().motorSpeed, upper);
+    EXPECT_EQ(right.knee->Motor().motorSpeed, lower);
+    EXPECT_FALSE(right.upperLegView->Done());
+}
+
 TEST_F(Pair, TheLowerLegLatchesAfterItsFirstStop) {
     t.StepGameMs(1500);
     ASSERT_TRUE(left.lowerLegView->Done());
