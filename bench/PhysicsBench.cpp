@@ -3,7 +3,7 @@
 // written back, contacts delivered to the limbs) against a bare Box2D world
 // holding copies of the same bodies, fixtures and joints.
 //
-// Both worlds start from the same state and are rebuilt every kStepsPerRun
+// The arena index is the benchmark's argument. Both worlds start from the same state and are rebuilt every kStepsPerRun
 // steps (outside the timing), so both measure the same stretch of play: the
 // pair falling, landing and settling on the floor.
 #include <benchmark/benchmark.h>
@@ -28,24 +28,23 @@
 namespace {
 
 constexpr int kStepsPerRun = 250;  // 5 s of game time
-constexpr int kArena = 0;
 
-// A game with arena kArena and a one-player pair, released and a few frames on.
+// A game with one arena and a one-player pair, released and a few frames on.
 struct EngineScene {
     std::unique_ptr<Engine::Game> game;
     Engine::Physics2D* physics = nullptr;
 
-    EngineScene() {
+    explicit EngineScene(int arenaIndex) {
         Engine::Log::SetLevel(Engine::LogLevel::Error);
         Engine::GameConfig config;
         config.virtualClock = true;
         game = std::make_unique<Engine::Game>(config);
-        game->RegisterScene("Bench", [](Engine::Scene& scene) {
+        game->RegisterScene("Bench", [arenaIndex](Engine::Scene& scene) {
             Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
             const Map::ArenaCatalog& catalog = Scenes::ArenaLayers::Catalog();
             Scenes::WrestlerLayers::Build(scene);  // registers the pair templates
             auto& db = Engine::AssetDatabase::Instance();
-            const auto& arena = catalog.arenas[kArena];
+            const auto& arena = catalog.arenas[size_t(arenaIndex)];
             db.Instantiate(arena.address, scene, arena.position);
             db.Instantiate(Chars::MVVM::ViewModel::CharsViewModel::kOnePlayerCharsAddress, scene, arena.charsPosition);
         });
@@ -111,12 +110,13 @@ std::unique_ptr<b2World> CopyWorld(b2World& from) {
 }
 
 struct Pair {
+    int arena = 0;
     std::unique_ptr<EngineScene> engine;
     std::unique_ptr<b2World> bare;
     int steps = 0;
     void Rebuild() {
         engine.reset();  // one game at a time
-        engine = std::make_unique<EngineScene>();
+        engine = std::make_unique<EngineScene>(arena);
         bare = CopyWorld(engine->physics->World());
         steps = 0;
     }
@@ -130,6 +130,7 @@ struct Pair {
 template <bool kEngine>
 void BM_PhysicsFrame(benchmark::State& state) {
     Pair pair;
+    pair.arena = int(state.range(0));
     pair.Rebuild();
     for (auto _ : state) {
         if (pair.steps == kStepsPerRun) {
@@ -148,6 +149,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
 void BM_EngineOverBare(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Pair pair;
+    pair.arena = int(state.range(0));
     pair.Rebuild();
     double engineNs = 0, bareNs = 0;
     for (auto _ : state) {
@@ -170,9 +172,10 @@ void BM_EngineOverBare(benchmark::State& state) {
     state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
 }
 
-BENCHMARK(BM_PhysicsFrame<true>)->Name("PhysicsFrame/Engine")->MinTime(1.0);
-BENCHMARK(BM_PhysicsFrame<false>)->Name("PhysicsFrame/BareBox2D")->MinTime(1.0);
-BENCHMARK(BM_EngineOverBare)->MinTime(2.0);
+// Arenas: a flat box floor, an edge-chain floor (Dunes) and the last one.
+BENCHMARK(BM_PhysicsFrame<true>)->Name("PhysicsFrame/Engine")->Arg(0)->Arg(15)->Arg(23)->MinTime(1.0);
+BENCHMARK(BM_PhysicsFrame<false>)->Name("PhysicsFrame/BareBox2D")->Arg(0)->Arg(15)->Arg(23)->MinTime(1.0);
+BENCHMARK(BM_EngineOverBare)->Arg(0)->Arg(15)->Arg(23)->MinTime(2.0);
 
 }  // namespace
 
