@@ -41,7 +41,8 @@ struct Options {
     std::string shot;
     int64_t shotMs = 3000;
     // "idle": nobody presses; "hold", "holdleft", "holdright": those hold from
-    // release on; "tapleft", "tapright": one press of random length
+    // release on; "tapleft", "tapright": one press of random length;
+    // "rhythm": the left button pressed and released every 700 ms
     std::string mode = "random";
 };
 
@@ -90,13 +91,14 @@ public:
             }
             return;
         }
-        if (mode != "random") return;
+        if (mode != "random" && mode != "rhythm") return;
         for (Button* b : {&_left, &_right}) {
             if (now < b->nextMs) continue;
             b->held = !b->held;
             if (b->held) _chars->ButtonPressedCommand().Invoke(b->colour);
             else _chars->ButtonReleasedCommand().Invoke(b->colour);
-            b->nextMs = now + draw();
+            // "rhythm": the left button keeps the bot's 700 ms beat instead.
+            b->nextMs = now + (mode == "rhythm" && b == &_left ? 700 : draw());
         }
     }
 
