@@ -5,7 +5,7 @@
 #include "ui/Authoring/WidgetKit.h"
 #include "scenes/GalleryDirector.h"
 #include "scenes/GalleryModels.h"
-#include "screens/Authoring/ScreenBuilders.h"
+#include "scenes/ScreenLayers.h"
 #include "screens/Authoring/Wire.h"
 
 namespace Scenes {
@@ -115,12 +115,10 @@ void RegisterGallery(Engine::Game& game, const std::string& directory) {
 }
 
 void BuildGalleryScene(Engine::Scene& scene, const std::string& directory) {
-    namespace A = UI::MetaMVVM::Authoring;
-    A::ScreenReadyChannels ready;
     // The backdrop's canvas lies under every screen's own canvas.
     BuildBackdrop(UI::Authoring::WidgetKit::Canvas(scene, "GalleryBackdrop", -100));
-    auto* screens = scene.CreateObject("Screens");
-    for (const auto& screen : A::AllScreens()) screen.build(screens, ready);
+    const ScreenLayers layers = ScreenLayers::Build(scene);
+    const auto& ready = layers.ready;
 
     auto* host = scene.CreateObject("Gallery");
     auto* director = host->AddComponent<GalleryDirector>();

@@ -1,0 +1,39 @@
+// The screen gallery as a user runs it: one picture per screen and colour,
+// each a 1280x720 PNG, and a clean exit.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/RunGame.h"
+
+using Testing::GameProcess;
+
+TEST(GalleryExecutable, WritesOnePictureForEveryScreenAndColour) {
+    GameProcess p;
+    const std::string dir = p.Dir() + "/gallery";
+    auto run = p.Run({"--gallery", dir});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
+
+    const char* names[] = {"Loading", "Main", "RateUs", "TOS", "GamePlay", "PressButton", "Ready", "RetryButton",
+                           "Welcome", "Wrestle", "Pause"};
+    std::vector<std::string> files(std::begin(names), std::end(names));
+    for (const char* player : {"Blue", "Red"})
+        for (const char* screen : {"PlayerButton-", "PlayerButtonArrow-"}) files.push_back(screen + std::string(player));
+    for (const char* colour : {"Black", "Blue", "Red"})
+        for (const char* screen : {"Scores-", "ScoreStarsHolder-", "WinsStar-", "Won-"})
+            files.push_back(screen + std::string(colour));
+    for (const auto& name : files) {
+        SCOPED_TRACE(name);
+        const std::string path = dir + "/" + name + ".png";
+        ASSERT_TRUE(std::filesystem::exists(path));
+        SDL_Surface* image = IMG_Load(path.c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        EXPECT_EQ(image->w, 1280);
+        EXPECT_EQ(image->h, 720);
+        SDL_FreeSurface(image);
+    }
+}
