@@ -15,7 +15,9 @@ void PlayerButtonPopupMetaView::PauseButtonClickableModelInitializedCallback(But
 void PlayerButtonPopupMetaView::ModelsAreInitialized() {
     SubscribeOnce(_buttonButtonModel->PressedCallback(), Engine::Bind(this, &PlayerButtonPopupMetaView::ButtonPressedCallback));
     SubscribeOnce(_buttonButtonModel->ReleasedCallback(), Engine::Bind(this, &PlayerButtonPopupMetaView::ButtonReleasedCallback));
-    BuildShowHideMachine(_panelModel, kMachineName);
+    _showHideStateMachine = MakeMachine(
+        _panelModel, kMachineName, false, [this] { ViewShowedCallback(); }, [this] { ViewHidedCallback(); });
+    _showHideStateMachine->Init();
     RaiseViewReady();
 }
 

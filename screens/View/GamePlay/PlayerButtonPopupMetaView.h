@@ -20,6 +20,9 @@ public:
     // (Named after the pause button the widget layer shares its shape with.)
     void PauseButtonClickableModelInitializedCallback(ButtonModelPtr model);
 
+    // The machine's completions, raised as this view's showed and hided channels.
+    void ViewShowedCallback() { RaiseChannel(_viewShowedGE, "_viewShowedGE"); }
+    void ViewHidedCallback() { RaiseChannel(_viewHidedGE, "_viewHidedGE"); }
     void ButtonPressedCallback() { RaiseChannel(_buttonPressedGE, "_buttonPressedGE"); }
     void ButtonReleasedCallback() { RaiseChannel(_buttonReleasedGE, "_buttonReleasedGE"); }
 
