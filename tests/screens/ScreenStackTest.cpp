@@ -486,3 +486,33 @@ TEST(ScreenStackTest, ReactivatingAScreenGroupAnnouncesANewModelWithOneButtonHan
     EXPECT_EQ(newClicks, 1);
     EXPECT_EQ(oldClicks, 0);
 }
+
+// The same for every screen: one new model per activation, and the newest
+// drives the screen. The arrows are the exception: their widget view model
+// announces once, when it starts, so after a re-activation their meta views
+// wait and no new model comes; the old model still drives the screen.
+TEST(ScreenStackTest, EveryScreenAnnouncesOneNewModelPerActivationOfItsGroup) {
+    for (const auto& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Stack s;
+        Driver d;
+        auto screen = s.Build(c.build);
+        auto* group = s.host->AddComponent<Core::MVVMInitializer>();
+        for (auto* o : screen.views) group->_views.emplace_back(o);
+        for (auto* o : screen.metaViews) group->_metaViews.emplace_back(o);
+        for (auto* o : screen.viewModels) group->_viewModels.emplace_back(o);
+        for (auto* o : screen.metaViewModels) group->_metaViewModels.emplace_back(o);
+        c.attach(s.ready, s.host, d);
+        s.Ready();
+        ASSERT_TRUE(s.StepUntil([&] { return d.announced == 1; }));
+        group->Deactivate();
+        s.t.Step(3);
+        EXPECT_EQ(d.announced, 1);
+        group->Activate();
+        const int expected = c.name == "PlayerButtonArrow" ? 1 : 2;
+        s.StepUntil([&] { return d.announced == expected + 1; });
+        EXPECT_EQ(d.announced, expected);
+        d.show();
+        ASSERT_TRUE(s.StepUntil([&] { return d.showed == 1; }));
+    }
+}
