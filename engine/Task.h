@@ -20,6 +20,10 @@
 // freed. An exception that leaves a task ends that task only; if nobody awaits
 // it, it is logged as an error and the game goes on.
 //
+// A coroutine lambda should not capture: the captures live in the lambda
+// object, which is usually a temporary gone after the first wait. Pass what
+// it needs as parameters instead:  [](Model& m) -> Task { ... }(model);
+//
 // Compiler caveat (g++ 12): a lambda temporary inside a co_await expression
 // is destroyed twice. WaitUntil and RunOnWorker refuse, at compile time, a
 // temporary lambda whose captures have destructors; name such a lambda first.
