@@ -104,3 +104,10 @@ TEST(GameExecutable, AMissingFontIsAClearErrorNotACrash) {
     EXPECT_NE(run.err.find("/no/such/font.ttf"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("fonts-dejavu-core"), std::string::npos) << "says how to fix it: " << run.err;
 }
+
+TEST(GameExecutable, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    GameProcess p;
+    auto run = p.Run({"--headless", "--frames", "5", "--screenshot", "/no/such/dir/shot.png"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write screenshot \"/no/such/dir/shot.png\""), std::string::npos) << run.err;
+}
