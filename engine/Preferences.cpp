@@ -342,7 +342,9 @@ struct Store {
             }
             run(sqlite3_step(stmt), SQLITE_DONE);
         }
-        if (run(Exec(db, "COMMIT"), SQLITE_OK)) return true;
+        // COMMIT only when every step succeeded: a failed statement can leave
+        // the transaction open, and committing it would write half a save.
+        if (failure.empty() && run(Exec(db, "COMMIT"), SQLITE_OK)) return true;
         Exec(db, "ROLLBACK");
         Log::Error("Cannot save preferences to \"{}\": {}; the changes are kept for the next save", path, failure);
         return false;

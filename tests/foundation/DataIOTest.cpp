@@ -1,12 +1,14 @@
 #include "foundation/DataIO.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/Preferences.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -137,6 +139,36 @@ TEST_F(DataIOTest, UnstagingLeavesTheStoreAlone) {
     ReopenStore();
     EXPECT_EQ(DataIO::ReadDataInt("saved"), 7);
     EXPECT_EQ(DataIO::ReadDataStr("text"), "kept");
+}
+
+// A save that fails part-way leaves the file at the last saved state, not
+// with the entries written before the failing one.
+TEST_F(DataIOTest, ASaveThatFailsPartWayWritesNothing) {
+    DataIO::AddInt("a", 1);
+    DataIO::AddInt("b", 1);
+    DataIO::DataSave();
+
+    // Another program's trigger refuses the second row of the next save.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir + "/prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'b' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_close(other);
+
+    DataIO::AddInt("a", 2);
+    DataIO::AddInt("b", 2);
+    {
+        Testing::LogRecorder log;
+        DataIO::DataSave();
+        EXPECT_TRUE(log.HasError("refused"));
+    }
+    ReopenStore();
+    EXPECT_EQ(DataIO::ReadDataInt("a"), 1);
+    EXPECT_EQ(DataIO::ReadDataInt("b"), 1);
 }
 
 }  // namespace
