@@ -28,4 +28,8 @@ void UIButton::Let(bool click) {
     if (click) SafeCall("UIButton click", this, [this] { OnClick(); });
 }
 
+void UIButton::Drop() {
+    if (_holders > 0) --_holders;
+}
+
 }  // namespace Engine

@@ -39,6 +39,9 @@ public:
     // Called by UIInput: a new holder, and a holder letting go.
     void Hold();
     void Let(bool click);
+    // A holder letting go unheard (its kind of input is off, or the button
+    // does not hear now): it stops counting, and no event is raised.
+    void Drop();
 
     void Awake() override;
     void OnEnable() override;

@@ -38,6 +38,9 @@ void UIInput::Add(UIButton* button) {
 
 void UIInput::Remove(UIButton* button) {
     std::erase_if(_buttons, [button](const Ref<UIButton>& b) { return b.Get() == button || b == nullptr; });
+    // A button that goes away has let go of its holders: their later "up"
+    // must not end a press that began after it came back.
+    std::erase_if(_holders, [button](const auto& h) { return h.second.Get() == button; });
 }
 
 void UIInput::OnSceneUnload() {
@@ -85,7 +88,13 @@ void UIInput::Up(const std::string& holder, bool clickIfOver, Vec2 point, bool d
     if (it == _holders.end()) return;
     UIButton* button = it->second.Get();
     _holders.erase(it);
-    if (!deliver || !button || !button->Hears()) return;
+    if (!button) return;
+    // Unheard, but the button must still stop counting this holder, or it
+    // would swallow every later press.
+    if (!deliver || !button->Hears()) {
+        button->Drop();
+        return;
+    }
     bool click = false;
     if (clickIfOver) {
         auto* rt = button->GetComponent<RectTransform>();
@@ -113,6 +122,7 @@ bool UIInput::Release(const std::string& buttonName) {
     UIButton* b = it->second.Get();
     _holders.erase(it);
     if (touchEnabled && b && b->Hears()) b->Let(true);
+    else if (b) b->Drop();
     return true;
 }
 
@@ -144,6 +154,7 @@ void UIInput::OnEvent(const InputEvent& e) {
             UIButton* b = it->second.Get();
             _holders.erase(it);
             if (keyboardEnabled && b && b->Hears()) b->Let(true);
+            else if (b) b->Drop();
             break;
         }
         case InputEventType::Custom: {

@@ -175,10 +175,27 @@ TEST_F(ButtonsFixture, SwitchedOffInputReachesNoButton) {
         Input::Deliver(c.up);
         *c.flag = true;
         EXPECT_EQ(heard, std::vector<std::string>{"BlueButton press"}) << c.kind;
+        // The unheard lift still let go: the next press and release are heard.
+        EXPECT_FALSE(blue->IsPressed()) << c.kind;
         heard.clear();
+        Input::Deliver(c.down);
+        Input::Deliver(c.up);
+        EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton release", "BlueButton click"}))
+            << c.kind;
+        heard.clear();
+        Input::Deliver(c.down);
         blue->Object().SetActive(false);  // lets go silently
         blue->Object().SetActive(true);
         EXPECT_FALSE(blue->IsPressed());
+        // The holder from before went with it: its late lift ends nobody's press.
+        Input::Deliver(Finger(InputEventType::FingerDown, 8, rb.x + 5, rb.y + 5));
+        Input::Deliver(c.up);
+        EXPECT_TRUE(blue->IsPressed()) << c.kind;
+        Input::Deliver(Finger(InputEventType::FingerUp, 8, rb.x + 5, rb.y + 5));
+        EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton press", "BlueButton release",
+                                                   "BlueButton click"}))
+            << c.kind;
+        heard.clear();
     }
     ui.SetAllEnabled(false);
     EXPECT_TRUE(ui.Tap("BlueButton"));  // found, but touch is off
