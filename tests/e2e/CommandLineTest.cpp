@@ -23,9 +23,14 @@ TEST(GameExecutable, HeadlessRunLoadsGameAt3000MsOfGameTime) {
     EXPECT_NE(run.err.find("Loaded scene \"Startup\" at game time 0 ms"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("[error]"), std::string::npos) << run.err;
 
-    // Reproducible: a second run logs the same lines.
-    auto again = p.Run({"--headless", "--seconds", "4"});
-    EXPECT_EQ(again.err, run.err);
+    // Reproducible: a second run from a fresh data folder logs the same lines.
+    GameProcess q;
+    auto again = q.Run({"--headless", "--seconds", "4"});
+    auto withoutDir = [](std::string log, const std::string& dir) {
+        for (size_t at; (at = log.find(dir)) != std::string::npos;) log.replace(at, dir.size(), "<data>");
+        return log;
+    };
+    EXPECT_EQ(withoutDir(again.err, q.Dir()), withoutDir(run.err, p.Dir()));
 }
 
 TEST(GameExecutable, ScreenshotIsAPngOfTheTitleScreen) {
