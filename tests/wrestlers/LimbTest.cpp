@@ -211,12 +211,14 @@ TEST_F(Pair, TheLowerLegLatchesAfterItsFirstStop) {
     t.StepGameMs(1000);
     // Past its open stop (0) the motor keeps the open speed; the limit holds it.
     EXPECT_LE(left.knee->JointAngle(), 0.0f);
+    EXPECT_GE(left.knee->JointAngle(), -10.0f) << "the knee's own limit stops it, it does not spin round";
     EXPECT_FLOAT_EQ(left.knee->Motor().motorSpeed, -800.0f);
     EXPECT_TRUE(left.lowerLegView->Opening());
     leftCmd.closeLower->Raise("test");
     t.StepGameMs(1000);
     EXPECT_FLOAT_EQ(left.knee->Motor().motorSpeed, 800.0f);
     EXPECT_GE(left.knee->JointAngle(), 150.0f);
+    EXPECT_LE(left.knee->JointAngle(), 165.0f);
 }
 
 TEST_F(Pair, LockFreezesEveryBodyAndUnlockFreesThemArmIncluded) {
