@@ -241,6 +241,28 @@ TEST_F(StackFixture, ButtonInputReachesTheWidgetModelsByPointerTouchAndKeyboard)
     EXPECT_TRUE(Engine::UIInput::Get().Tap("PauseMainButton"));
     t.Step(2);
     EXPECT_EQ(events, (std::vector<std::string>{"any pressed", "main clicked"}));
+    t.Step(15);
+    events.clear();
+
+    // Held when input goes off and lifted unheard: the next press and release
+    // still reach the model, in that order.
+    Engine::InputEvent key;
+    key.key = SDLK_l;
+    key.type = Engine::InputEventType::KeyDown;
+    Engine::Input::Deliver(key);
+    t.Step(3);
+    Engine::UIInput::Get().SetAllEnabled(false);
+    key.type = Engine::InputEventType::KeyUp;
+    Engine::Input::Deliver(key);
+    t.Step(15);
+    Engine::UIInput::Get().SetAllEnabled(true);
+    for (auto type : {Engine::InputEventType::KeyDown, Engine::InputEventType::KeyUp}) {
+        key.type = type;
+        Engine::Input::Deliver(key);
+        t.Step(15);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"any pressed", "blue pressed", "any pressed", "blue pressed",
+                                                "blue released"}));
 }
 
 TEST_F(StackFixture, CommanderRunsGroupsInOrderSpacedInGameTimeAndHidesByItself) {
