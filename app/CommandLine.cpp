@@ -41,9 +41,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
         ->check(CLI::IsMember({"info", "error", "off"}));
     app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);
-    app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
-        ->check(CLI::Range(0, 23));
-    app.add_flag("--two-players", out.twoPlayers, "Sandbox: a Blue and a Red wrestler instead of Blue and Black");
+    auto* sandbox =
+        app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
+            ->check(CLI::Range(0, 23));
+    // Only the sandbox has a choice of pair: alone, the flag would be silently ignored.
+    app.add_flag("--two-players", out.twoPlayers, "Sandbox: a Blue and a Red wrestler instead of Blue and Black")
+        ->needs(sandbox);
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
     try {
         app.parse(argc, argv);

@@ -71,6 +71,7 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--seconds", "-1"}, "--seconds: must not be negative"},
         {{"--log-level", "loud"}, "--log-level"},
         {{"--sandbox", "24"}, "--sandbox"},
+        {{"--two-players"}, "--sandbox"},
         {{"--input-script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--headless", "extra"}, "extra"},
     };
