@@ -26,7 +26,7 @@
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 #include "scenes/WrestlerLayers.h"
 
 namespace {
@@ -162,8 +162,8 @@ RoundResult PlayRound(int arenaIndex, bool isBot, std::mt19937& rng, const Optio
         director->mode = opt.mode;
         director->rng = &rng;
         director->activeMapIndex = wrestlers.activeMapIndex;
-        Scenes::Wire(arenas.metaModelInitedGE).To(director, &SimDirector::MapModelCallback);
-        Scenes::Wire(wrestlers.metaModelInitedGE).To(director, &SimDirector::CharsModelCallback);
+        Core::Events::Wire(arenas.metaModelInitedGE).To(director, &SimDirector::MapModelCallback);
+        Core::Events::Wire(wrestlers.metaModelInitedGE).To(director, &SimDirector::CharsModelCallback);
     });
     game.LoadSceneNow("Sim");
     // Generous start-up allowance: the layers' handshakes take a few frames.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/Events/Wire.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "foundation/Events/GenericT0GameEvent.h"
@@ -41,7 +42,7 @@ constexpr int kShows = 27;
 // Shows each screen as soon as its model is announced and counts the showed callbacks.
 template <class Channel, class Fn>
 void ShowOnAnnounce(Engine::SceneObject* host, const std::shared_ptr<Channel>& channel, Fn show) {
-    using Model = decltype(Authoring::detail::PayloadOf(static_cast<const Channel*>(nullptr)));
+    using Model = decltype(Core::Events::detail::PayloadOf(static_cast<const Channel*>(nullptr)));
     auto* listener = host->AddComponent<Core::Events::GenericT0GameEventListener<Model>>();
     listener->Event = channel;
     listener->Response.Add(std::function<void(Model)>(show));

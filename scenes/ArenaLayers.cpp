@@ -3,10 +3,12 @@
 #include "engine/Assets.h"
 #include "arenas/Authoring/ArenaBuilder.h"
 #include "scenes/AssetPaths.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 #include "wrestlers/CharStorage.h"
 
 namespace Scenes {
+
+using Core::Events::Wire;
 
 using namespace Map;
 

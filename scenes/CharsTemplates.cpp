@@ -5,13 +5,15 @@
 #include "engine/Assets.h"
 #include "foundation/Types/CharType.h"
 #include "scenes/AssetPaths.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
 #include "wrestlers/Rig/RigBuilder.h"
 
 namespace Scenes {
+
+using Core::Events::Wire;
 
 using Chars::MVVM::View::CharsView;
 using Chars::MVVM::ViewModel::CharViewModel;

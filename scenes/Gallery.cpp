@@ -6,11 +6,11 @@
 #include "scenes/GalleryDirector.h"
 #include "scenes/GalleryModels.h"
 #include "scenes/ScreenLayers.h"
-#include "screens/Authoring/Wire.h"
+#include "foundation/Events/Wire.h"
 
 namespace Scenes {
 
-using UI::MetaMVVM::Authoring::Wire;
+using Core::Events::Wire;
 using Await = GalleryDirector::Await;
 using Step = GalleryDirector::Step;
 

@@ -8,10 +8,12 @@
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 #include "scenes/WrestlerLayers.h"
 
 namespace Scenes {
+
+using Core::Events::Wire;
 
 void SandboxDirector::MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMapModel> model) {
     _map = std::move(model);

@@ -4,9 +4,11 @@
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
 #include "scenes/CharsTemplates.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 
 namespace Scenes {
+
+using Core::Events::Wire;
 
 using Chars::MetaMVVM::View::CharsMetaView;
 using Chars::MetaMVVM::ViewModel::CharsMetaViewModel;

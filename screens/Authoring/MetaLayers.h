@@ -10,7 +10,7 @@
 
 #include "engine/Scene.h"
 #include "screens/Authoring/ScreenReadyChannels.h"
-#include "screens/Authoring/Wire.h"
+#include "foundation/Events/Wire.h"
 #include "screens/View/GamePlay/PlayerButtonArrowPopupMetaView.h"
 #include "screens/View/GamePlay/PlayerButtonPopupMetaView.h"
 #include "screens/View/GamePlay/ScoreStarsHolderPopupMetaView.h"
@@ -21,6 +21,8 @@
 #include "screens/ViewModel/PausePopupViewModel.h"
 
 namespace UI::MetaMVVM::Authoring {
+
+using Core::Events::Wire;
 
 // The objects of one screen by layer, in the order a screen group lists them.
 struct BuiltScreen {

@@ -9,7 +9,7 @@
 
 #include "engine/Physics.h"
 #include "scenes/ArenaLayers.h"
-#include "scenes/Wiring.h"
+#include "foundation/Events/Wire.h"
 #include "scenes/WrestlerLayers.h"
 #include "tests/support/TestGame.h"
 
@@ -23,9 +23,9 @@ protected:
         arenas = Scenes::ArenaLayers::Build(scene);
         wrestlers = Scenes::WrestlerLayers::Build(scene);
         auto* flow = scene.CreateObject("Flow");
-        Scenes::Wire(arenas.metaModelInitedGE)
+        Core::Events::Wire(arenas.metaModelInitedGE)
             .To(flow, [this](std::shared_ptr<Map::MetaMVVM::Model::IMapModel> m) { map = m; });
-        Scenes::Wire(wrestlers.metaModelInitedGE)
+        Core::Events::Wire(wrestlers.metaModelInitedGE)
             .To(flow, [this](std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> m) {
                 chars = m;
                 chars->ScoresCallback() += [this](CharType t) { scores.push_back(t); };

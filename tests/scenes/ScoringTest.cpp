@@ -1,6 +1,7 @@
 // Scores on a real Box2D world: a head pushed onto the floor scores for the
 // other wrestler, in the colours of both game types; spawn places the pair at
 // the arena's position and starts it up 30 frame updates later.
+#include "foundation/Events/Wire.h"
 #include "engine/Assets.h"
 #include "scenes/AssetPaths.h"
 #include "tests/scenes/PlayField.h"
@@ -55,7 +56,7 @@ TEST_F(PlayField, SpawnPlacesThePairAtTheArenasPositionAndStartsItUpThirtyFrames
     auto& db = Engine::AssetDatabase::Instance();
     int startups = 0;
     game.scene().BeginBuild();
-    Scenes::Wire(db.Get<Core::Events::GameEvent>(Scenes::AssetPaths::kStartupCharViewsGE))
+    Core::Events::Wire(db.Get<Core::Events::GameEvent>(Scenes::AssetPaths::kStartupCharViewsGE))
         .To(game.scene().CreateObject("Probe"), [&] { ++startups; });
     game.scene().EndBuild();
 

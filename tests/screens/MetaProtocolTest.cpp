@@ -9,7 +9,7 @@
 
 #include "foundation/Events/Channels.h"
 #include "screens/Model/ScoreStarsHolderModel.h"
-#include "screens/Authoring/Wire.h"
+#include "foundation/Events/Wire.h"
 #include "screens/View/GamePlay/PlayerButtonPopupMetaView.h"
 #include "screens/View/GamePlay/ScoresPopupMetaView.h"
 #include "screens/View/MainMetaView.h"
@@ -23,7 +23,7 @@
 namespace {
 
 using namespace UI::MetaMVVM;
-using Authoring::Wire;
+using Core::Events::Wire;
 using Core::Events::GameEvent;
 using ScriptableObjects::Events::GenericClickableModelT0GameEvent;
 using ScriptableObjects::Events::GenericShowHideModelT0GameEvent;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Events/Wire.h"
 #include "engine/Input.h"
 #include "engine/UICanvas.h"
 #include "engine/UIInput.h"
@@ -46,7 +47,7 @@ using Authoring::ScreenReadyChannels;
 // Adds a listener on `host` that hands every model announced on `channel` to `take`.
 template <class Channel, class Fn>
 void Take(Engine::SceneObject* host, const std::shared_ptr<Channel>& channel, Fn take) {
-    using Model = decltype(Authoring::detail::PayloadOf(static_cast<const Channel*>(nullptr)));
+    using Model = decltype(Core::Events::detail::PayloadOf(static_cast<const Channel*>(nullptr)));
     auto* listener = host->AddComponent<Core::Events::GenericT0GameEventListener<Model>>();
     listener->Event = channel;
     listener->Response.Add(std::function<void(Model)>(take));

@@ -1,0 +1,112 @@
+// Scene wiring that reads as a table: which listener hears which channel and
+// which component method its response calls.
+//
+//   Wire(viewModel->_showGE).To(metaView, &MainMetaView::ShowViewCallback);
+//   Wire(viewModel->_spawnGE).To(metaView, &CharsMetaView::SpawnCallback);   // bool payload
+//   Wire(channel).To(holder, [](int v) { ... });                              // any callable
+//
+// Each To() adds one listener component to the target's own object (or to the
+// holder), so the subscription lives, and is switched on and off, with the
+// component it calls. The listener is the channel kind's own (name + Listener,
+// so the model-ready kinds keep their missing-channel checks); a kind without
+// a named listener gets the generic one, and Wire<SomeListener>(channel) picks
+// one explicitly.
+#pragma once
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/Errors.h"
+#include "engine/Scene.h"
+#include "foundation/Events/Channels.h"
+#include "foundation/Events/GameEvent.h"
+#include "foundation/Events/GameEventListener.h"
+#include "foundation/Events/GenericT0GameEvent.h"
+
+namespace Core::Events {
+
+namespace detail {
+// T of the GenericT0GameEvent<T> a named channel kind derives from.
+template <class T>
+T PayloadOf(const GenericT0GameEvent<T>*);
+}  // namespace detail
+
+template <class Channel>
+struct ListenerOf {
+    using type = GenericT0GameEventListener<decltype(detail::PayloadOf(static_cast<const Channel*>(nullptr)))>;
+};
+template <> struct ListenerOf<GameEvent> { using type = GameEventListener; };
+template <> struct ListenerOf<GenericBoolT0GameEvent> { using type = GenericBoolT0GameEventListener; };
+template <> struct ListenerOf<GenericIntT0GameEvent> { using type = GenericIntT0GameEventListener; };
+template <> struct ListenerOf<GenericStringT0GameEvent> { using type = GenericStringT0GameEventListener; };
+template <> struct ListenerOf<SceneObjectGameEvent> { using type = SceneObjectGameEventListener; };
+template <> struct ListenerOf<TransformGameEvent> { using type = TransformGameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericTOSMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericTOSMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericShowHideModelT0GameEvent> { using type = ScriptableObjects::Events::GenericShowHideModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericMainMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMainMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericClickableModelT0GameEvent> { using type = ScriptableObjects::Events::GenericClickableModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericMapModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMapModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericMapMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMapMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericMapDataT0GameEvent> { using type = ScriptableObjects::Events::GenericMapDataT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericCharsModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharsModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericCharModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericRateUsMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericRateUsMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericLoadingMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericLoadingMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEvent> { using type = ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEventListener; };
+template <> struct ListenerOf<ScriptableObjects::Events::GenericCharsMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharsMetaModelT0GameEventListener; };
+
+template <class Listener, class Channel>
+class Wiring {
+public:
+    explicit Wiring(std::shared_ptr<Channel> channel) : _channel(std::move(channel)) {}
+
+    // A listener on the target's object whose response calls target->method(payload...).
+    template <class C, class B, class... P>
+        requires std::is_base_of_v<B, C>
+    Wiring& To(C* target, void (B::*method)(P...)) {
+        B* callee = target;
+        AddListener(target->Object()).Response.Add([callee, method](auto&&... payload) {
+            (callee->*method)(std::forward<decltype(payload)>(payload)...);
+        });
+        return *this;
+    }
+    // A listener on `holder` whose response calls `fn` (for responses that are no single method).
+    template <class F>
+    Wiring& To(Engine::SceneObject* holder, F fn) {
+        AddListener(*holder).Response.Add(std::move(fn));
+        return *this;
+    }
+
+private:
+    Listener& AddListener(Engine::SceneObject& holder) {
+        if (!_channel) throw Engine::NullReferenceError("wiring a channel that was never created");
+        auto* listener = holder.AddComponent<Listener>();
+        listener->Event = _channel;
+        return *listener;
+    }
+    std::shared_ptr<Channel> _channel;
+};
+
+template <class Channel>
+Wiring<typename ListenerOf<Channel>::type, Channel> Wire(std::shared_ptr<Channel> channel) {
+    return Wiring<typename ListenerOf<Channel>::type, Channel>(std::move(channel));
+}
+
+template <class Listener, class Channel>
+Wiring<Listener, Channel> Wire(std::shared_ptr<Channel> channel) {
+    return Wiring<Listener, Channel>(std::move(channel));
+}
+
+}  // namespace Core::Events
