@@ -27,36 +27,38 @@ public:
 
 struct PhysicsWorld : ::testing::Test {
     Testing::TestGame t;
-    Scene& scene = t.scene();
+    Scene& scene = t.scene();  // the scene at setup; stale once a test reloads it
+    // The builders always work in the scene loaded now, so they stay valid after a reload.
+    Scene& Active() { return t.scene(); }
 
     SceneObject* Floor(float y = 0, int layer = 9) {
-        SceneObject* o = scene.CreateObject("Floor");
+        SceneObject* o = Active().CreateObject("Floor");
         o->layer = layer;
         o->transform.localPosition = {0, y, 0};
-        scene.BeginBuild();
+        Active().BeginBuild();
         o->AddComponent<EdgeCollider2D>()->points = {{-20, 0}, {0, 0}, {20, 0}};
         o->AddComponent<ContactLog>();
-        scene.EndBuild();
+        Active().EndBuild();
         return o;
     }
     SceneObject* Ball(const std::string& name, Vec2 at, int layer = 0) {
-        SceneObject* o = scene.CreateObject(name);
+        SceneObject* o = Active().CreateObject(name);
         o->layer = layer;
         o->transform.localPosition = {at.x, at.y, 0};
-        scene.BeginBuild();
+        Active().BeginBuild();
         o->AddComponent<Rigidbody2D>();
         o->AddComponent<CircleCollider2D>()->radius = 0.5f;
         o->AddComponent<ContactLog>();
-        scene.EndBuild();
+        Active().EndBuild();
         return o;
     }
     SceneObject* Box(const std::string& name, Vec2 at, SceneObject* parent = nullptr) {
-        SceneObject* o = scene.CreateObject(name, parent);
+        SceneObject* o = Active().CreateObject(name, parent);
         o->transform.localPosition = {at.x, at.y, 0};
-        scene.BeginBuild();
+        Active().BeginBuild();
         o->AddComponent<Rigidbody2D>();
         o->AddComponent<BoxCollider2D>()->size = {1, 0.4f};
-        scene.EndBuild();
+        Active().EndBuild();
         return o;
     }
 };

@@ -141,19 +141,22 @@ TEST_F(CharsMetaViewModelTest, ScoresArriveAsColoursOrFailInTheWrongGame) {
         {false, &CharsMetaViewModel::BlackScoresCallback, "Black scores but game is not bot!", CharType::Black},
         {true, &CharsMetaViewModel::RedScoresCallback, "Red scores but game is bot!", CharType::Red},
     };
+    // Called through a plain reference: g++ 12's -fsanitize=undefined miscompiles
+    // `(vm->*pmf)()` with `vm` a member of the fixture (it reads an unset `this`).
+    CharsMetaViewModel& target = *vm;
     for (const Case& c : cases) {
         scored.clear();
         model->BotActiveCommand()(c.bot);
         if (c.error) {
             try {
-                (vm->*c.score)();
+                (target.*c.score)();
                 FAIL() << "expected " << c.error;
             } catch (const std::invalid_argument& e) {
                 EXPECT_STREQ(e.what(), c.error);
             }
             EXPECT_TRUE(scored.empty());
         } else {
-            (vm->*c.score)();
+            (target.*c.score)();
             EXPECT_EQ(scored, std::vector<CharType>{c.colour});
         }
     }
