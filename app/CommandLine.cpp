@@ -47,6 +47,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     // Only the sandbox has a choice of pair: alone, the flag would be silently ignored.
     app.add_flag("--two-players", out.twoPlayers, "Sandbox: a Blue and a Red wrestler instead of Blue and Black")
         ->needs(sandbox);
+    app.add_flag("--autoplay", out.autoplay,
+                 "Sandbox: press and release both wrestlers' buttons at random (150 to 1500 ms of game time)")
+        ->needs(sandbox);
+    app.add_option("--seed", out.seed, "Autoplay: the random sequence to play (default 1)");
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
     try {
         app.parse(argc, argv);

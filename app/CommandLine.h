@@ -1,5 +1,6 @@
 // The command line of grapple-fiesta.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct Options {
     std::string inputScript;
     std::optional<int> sandbox;   // arena index 0..23: the physics sandbox
     bool twoPlayers = false;      // sandbox: a Blue-Red pair instead of Blue-Black
+    bool autoplay = false;        // sandbox: both buttons pressed at random
+    uint32_t seed = 1;            // autoplay's random sequence
     std::string galleryDir;       // write a screenshot of every screen here
 };
 

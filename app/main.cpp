@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -11,7 +12,9 @@
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
 #include "scenes/Gallery.h"
+#include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/Sandbox.h"
+#include "scenes/SandboxAutoplay.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -63,6 +66,17 @@ int main(int argc, char** argv) {
             std::cerr << "grapple-fiesta: " << e.what() << "\n";
             return 2;
         }
+    }
+
+    if (opt.autoplay) {
+        // Until --seconds or --frames ends the run, or an hour of real time.
+        int64_t endMs = 3600 * 1000;
+        if (opt.seconds) endMs = static_cast<int64_t>(*opt.seconds * 1000);
+        else if (opt.frames) endMs = *opt.frames * 1000 / 60;
+        auto presses = Scenes::SandboxAutoplay::Script(opt.seed, Scenes::SandboxDirector::kReleaseDelayMs, endMs,
+                                                       Core::GameStartup::kTimeScale);
+        config.script.insert(config.script.end(), presses.begin(), presses.end());
+        std::stable_sort(config.script.begin(), config.script.end(), [](auto& a, auto& b) { return a.ms < b.ms; });
     }
 
     std::signal(SIGINT, OnSignal);

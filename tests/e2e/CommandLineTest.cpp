@@ -72,6 +72,7 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--log-level", "loud"}, "--log-level"},
         {{"--sandbox", "24"}, "--sandbox"},
         {{"--two-players"}, "--sandbox"},
+        {{"--autoplay"}, "--sandbox"},
         {{"--input-script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--headless", "extra"}, "extra"},
     };
@@ -116,4 +117,11 @@ TEST(GameExecutable, AScreenshotThatCannotBeWrittenFailsTheRun) {
     auto run = p.Run({"--headless", "--frames", "5", "--screenshot", "/no/such/dir/shot.png"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("cannot write screenshot \"/no/such/dir/shot.png\""), std::string::npos) << run.err;
+}
+
+TEST(GameExecutable, SandboxAutoplayPlaysRoundsByItself) {
+    GameProcess p;
+    auto run = p.Run({"--headless", "--sandbox", "0", "--autoplay", "--seed", "7", "--seconds", "30"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Score: "), std::string::npos) << run.err;
 }
