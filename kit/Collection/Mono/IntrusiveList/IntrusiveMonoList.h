@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Errors.h"
+#include "kit/Collection/Generic/IntrusiveNodeIterator.h"
 #include "engine/Scene.h"
 #include "kit/Debugging/Asserts.h"
 
@@ -158,30 +159,7 @@ public:
         for (T* node = head.Get(); node; node = node->Next()) array[index++] = node;
     }
 
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = T*;
-        using difference_type = std::ptrdiff_t;
-        using pointer = T**;
-        using reference = T*;
-        Iterator() = default;
-        explicit Iterator(T* node) : _node(node) {}
-        T* operator*() const { return _node; }
-        Iterator& operator++() {
-            _node = _node->Next();
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const Iterator&) const = default;
-
-    private:
-        T* _node = nullptr;
-    };
+    using Iterator = ORBA::Core::Collection::Generic::IntrusiveNodeIterator<T>;
     Iterator begin() const { return Iterator(head.Get()); }
     Iterator end() const { return Iterator(); }
 
