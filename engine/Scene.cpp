@@ -176,6 +176,12 @@ SceneObject* Scene::Find(const std::string& objectName) const {
     return nullptr;
 }
 
+SceneObject* Scene::FindWithTag(const std::string& objectTag) const {
+    for (auto& o : _objects)
+        if (o->tag == objectTag && o->_token->alive && !o->_destroyPending && o->ActiveInHierarchy()) return o.get();
+    return nullptr;
+}
+
 void Scene::Register(Component* c) { _all.push_back(c); }
 
 void Scene::EndBuild() {

@@ -246,6 +246,9 @@ public:
     SceneObject* CreateObject(const std::string& objectName, SceneObject* parent = nullptr);
     std::vector<SceneObject*> Roots() const;
     SceneObject* Find(const std::string& objectName) const;  // first match, any depth, active or not
+    // The first active object with that tag, any depth, in creation order
+    // (objects waiting for their destroy do not count), or null.
+    SceneObject* FindWithTag(const std::string& objectTag) const;
     // All live components in the order they were added.
     const std::vector<Component*>& AllComponents() const { return _all; }
     template <class T>

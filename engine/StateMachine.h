@@ -16,8 +16,10 @@
 //   | 4    | entry action of the target                            |
 //
 // A re-entry permit runs exit and entry of the same state. When a handler or
-// an action throws, the in-fire mark and the queue are cleared and the error
-// leaves Fire; a failed unhandled trigger changes no state.
+// an action throws, only the in-fire mark is cleared and the error leaves
+// Fire: triggers still queued (say, one fired by the failing entry action)
+// stay queued and run, before the new one, at the next Fire. A failed
+// unhandled trigger changes no state.
 #pragma once
 #include <deque>
 #include <functional>
@@ -72,6 +74,9 @@ public:
     void OnUnhandledTrigger(UnhandledHandler handler) { _unhandled = std::move(handler); }
     State GetState() const { return _state; }
     bool IsInState(State s) const { return _state == s; }
+    // Triggers waiting to run (left over from a fire that failed, or queued
+    // while a fire runs).
+    size_t Pending() const { return _queue.size(); }
     bool CanFire(const Trigger& t) const {
         auto it = _reps.find(_state);
         return it != _reps.end() && it->second.permits.count(t) > 0;
@@ -89,7 +94,6 @@ public:
             }
         } catch (...) {
             _firing = false;
-            _queue.clear();
             throw;
         }
         _firing = false;

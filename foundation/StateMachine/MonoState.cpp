@@ -8,13 +8,22 @@ namespace StateMachine::Mono {
 
 void MonoState::Awake() {
     _machineName = Object().Parent() ? Object().Parent()->name : std::string();
-    _modelStatus.assign(static_cast<size_t>(std::max<int32_t>(_modelCount, 0)), false);
+    syncSlots();
+}
+
+// The slots follow _modelCount wherever they are used, so a count set after
+// the component was created (a scene builder sets fields after AddComponent)
+// is never missed.
+void MonoState::syncSlots() {
+    const size_t count = static_cast<size_t>(std::max<int32_t>(_modelCount, 0));
+    if (_modelStatus.size() != count) _modelStatus.resize(count, false);
 }
 
 std::string MonoState::ToString() const { return Name() + " in " + _machineName; }
 
 void MonoState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     _done = false;
+    syncSlots();
     std::fill(_modelStatus.begin(), _modelStatus.end(), !clearStatus);
     if (activateMVVMs)
         for (size_t i = 0; i < _mvvmInitializers.size(); ++i) group(i).Activate();
@@ -24,6 +33,7 @@ void MonoState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
 
 void MonoState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _done = false;
+    syncSlots();
     if (clearStatus) std::fill(_modelStatus.begin(), _modelStatus.end(), false);
     if (deactivateMVVMs)
         for (size_t i = 0; i < _mvvmInitializers.size(); ++i) group(i).Deactivate();
@@ -31,6 +41,7 @@ void MonoState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
 }
 
 void MonoState::MarkModelReady(int slot) {
+    syncSlots();
     if (slot < 0 || static_cast<size_t>(slot) >= _modelStatus.size())
         throw Engine::ArgumentOutOfRangeError("slot", std::to_string(slot),
                                               "model slot outside the " + std::to_string(_modelStatus.size()) +

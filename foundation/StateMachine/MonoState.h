@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "foundation/Events/GameEvent.h"
@@ -42,8 +43,8 @@ public:
     std::shared_ptr<Core::Events::GameEvent> _uiIsClickable;
     std::shared_ptr<Core::Events::GameEvent> _uiIsNotClickable;
 
-    // Takes the machine's name and sizes the model slots from _modelCount; a
-    // state that overrides Awake calls this first.
+    // Takes the machine's name; a state that overrides Awake calls this first.
+    // The model slots follow _modelCount (also when it is set after Awake).
     void Awake() override;
 
     // "<state object> in <machine object>", e.g. "Idle in GameSM".
@@ -73,12 +74,17 @@ protected:
     Engine::WaitUntil BaseWorkDone() const;
 
     std::vector<bool> _modelStatus;
+    // What a concrete state adds to its models on entry; it clears the list on
+    // exit, which removes exactly those handlers (and the list lets go by
+    // itself if the state goes away first).
+    Engine::Subscriptions _subscriptions;
     std::string _machineName;
     bool _done = false;
 
 private:
     Core::MVVMInitializer& group(size_t index) const;
     Engine::Task waitForModels();
+    void syncSlots();
     bool allModelsReady() const;
 };
 

@@ -116,23 +116,25 @@ TEST(StateMachine, AnUnhandledTriggerWithoutAHandlerIsAnError) {
     EXPECT_EQ(m.GetState(), 0);
 }
 
-TEST(StateMachine, AThrowingActionClearsTheQueue) {
+TEST(StateMachine, AThrowingActionKeepsWhatIsStillQueued) {
     Fixture f;
     f.onEntry[S::Play] = [&] {
-        f.m.Fire("Pause");  // queued behind this transition, then dropped
+        f.m.Fire("Pause");  // queued behind this transition
         throw std::runtime_error("entry failed");
     };
     EXPECT_THROW(f.m.Fire("Play"), std::runtime_error);
     EXPECT_EQ(f.m.GetState(), S::Play);  // the switch happened before the entry action
+    EXPECT_EQ(f.m.Pending(), 1u);
     f.onEntry.clear();
     f.log.clear();
-    // Not stuck "inside a fire": the next fire runs at once, without the dropped Pause.
-    f.m.Fire("Won");
-    EXPECT_EQ(f.m.GetState(), S::Won);
-    EXPECT_EQ(f.log, (std::vector<std::string>{"exit Play", "enter Won", "entered Won"}));
+    // Not stuck "inside a fire": the next fire runs the kept Pause first, then its own trigger.
+    f.m.Fire("Resume");
+    EXPECT_EQ(f.m.GetState(), S::Play);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"exit Play", "enter Pause", "entered Pause", "exit Pause", "enter Play",
+                                               "entered Play"}));
 }
 
-TEST(StateMachine, AnUnhandledTriggerQueuedBehindAGoodOneDropsTheRest) {
+TEST(StateMachine, AnUnhandledTriggerQueuedBehindAGoodOneKeepsTheRest) {
     Fixture f;
     f.onEntry[S::Play] = [&] {
         f.m.Fire("Startup");  // not permitted in Play
@@ -141,6 +143,7 @@ TEST(StateMachine, AnUnhandledTriggerQueuedBehindAGoodOneDropsTheRest) {
     EXPECT_THROW(f.m.Fire("Play"), std::invalid_argument);
     EXPECT_EQ(f.m.GetState(), S::Play);
     f.onEntry.clear();
-    f.m.Fire("Pause");
-    EXPECT_EQ(f.m.GetState(), S::Pause);
+    f.m.Fire("Resume");  // the kept Pause runs first, so Resume is permitted
+    EXPECT_EQ(f.m.GetState(), S::Play);
+    EXPECT_EQ(f.m.Pending(), 0u);
 }

@@ -1,0 +1,83 @@
+// Owned subscriptions to a model's delegates.
+//
+// A model shared by std::shared_ptr can outlive the component that added a
+// handler to it. A Subscription removes its handler when it is reset or
+// destroyed, and only if the model is still alive, so no handler bound to a
+// gone component stays in a live model, and no dead model is touched.
+//
+//   Engine::Subscriptions _subs;                         // a member of the subscriber
+//   _subs.Add(_model, _model->ShowedCallback(), Engine::Bind(this, &Me::showed));
+//   _subs.Clear();                                       // on exit / OnDisable: removes exactly those
+//
+// Adding removes an equal handler first ("remove, then add"), so a handler is
+// attached at most once however often it is added.
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/Delegate.h"
+
+namespace Engine {
+
+class Subscription {
+public:
+    Subscription() = default;
+    template <class Owner, class... Args>
+    Subscription(const std::shared_ptr<Owner>& owner, Delegate<void(Args...)>& delegate,
+                 typename Delegate<void(Args...)>::Handler handler)
+        : _owner(std::shared_ptr<const void>(owner)) {
+        const DelegateKey key = handler.key;
+        delegate.Remove(key);
+        delegate += std::move(handler);
+        _undo = [d = &delegate, key] { d->Remove(key); };
+    }
+    Subscription(Subscription&& o) noexcept : _owner(std::move(o._owner)), _undo(std::move(o._undo)) { o._undo = nullptr; }
+    Subscription& operator=(Subscription&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            _owner = std::move(o._owner);
+            _undo = std::move(o._undo);
+            o._undo = nullptr;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    // Removes the handler now (if the model still lives); idempotent.
+    void Reset() {
+        if (_undo && !_owner.expired()) _undo();
+        _undo = nullptr;
+        _owner.reset();
+    }
+    bool Active() const { return _undo != nullptr && !_owner.expired(); }
+
+private:
+    std::weak_ptr<const void> _owner;
+    std::function<void()> _undo;
+};
+
+// A small list of subscriptions that ends together.
+class Subscriptions {
+public:
+    template <class Owner, class... Args>
+    void Add(const std::shared_ptr<Owner>& owner, Delegate<void(Args...)>& delegate,
+             typename Delegate<void(Args...)>::Handler handler) {
+        if (!owner) return;
+        _list.emplace_back(owner, delegate, std::move(handler));
+    }
+    // Removes every handler added since the last Clear, newest first.
+    void Clear() {
+        while (!_list.empty()) _list.pop_back();
+    }
+    size_t Count() const { return _list.size(); }
+    ~Subscriptions() { Clear(); }
+
+private:
+    std::vector<Subscription> _list;
+};
+
+}  // namespace Engine
