@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Errors.h"
+#include "engine/Log.h"
 
 namespace StateMachine::Mono {
 
@@ -38,8 +39,14 @@ MonoStateMachine::TriggerMachine::StateConfiguration MonoStateMachine::Configure
                                                                                       StateFlags onExit) {
     if (!_machine) throw Engine::NullReferenceError("machine " + _machineName + ": ConfigureState before CreateMachine");
     if (!state) throw Engine::NullReferenceError("machine " + _machineName + ": a configured state is not set");
+    // Every entry is logged as "<machine>: <state object>", e.g. "GameSM: MainState".
+    auto* component = dynamic_cast<Engine::Component*>(state);
+    std::string entered = _machineName + ": " + (component ? component->Name() : state->ToString());
     return _machine->Configure(state)
-        .OnEntry([state, onEnter] { state->OnStateEnter(onEnter.clearStatus, onEnter.mvvms); })
+        .OnEntry([state, onEnter, entered] {
+            Engine::Log::Info("{0}", entered);
+            state->OnStateEnter(onEnter.clearStatus, onEnter.mvvms);
+        })
         .OnExit([state, onExit] { state->OnStateExit(onExit.clearStatus, onExit.mvvms); });
 }
 
