@@ -60,6 +60,7 @@ void Game::LoadSceneNow(const std::string& name) {
 }
 
 void Game::DoLoad(const std::string& name) {
+    _posted.clear();  // posted by the scene that goes
     if (_scene) {
         for (auto* s : _systemOrder) s->OnSceneUnload();
         _scene->DestroyAll();
@@ -132,7 +133,13 @@ void Game::PollInput() {
     }
     while (_scriptPos < _config.script.size() && _config.script[_scriptPos].ms <= Time::RealTimeMs())
         Input::Deliver(_config.script[_scriptPos++].event);
+    // Events posted by the game itself (a scripted player) come last, in order.
+    _posting.swap(_posted);
+    for (const auto& e : _posting) Input::Deliver(e);
+    _posting.clear();
 }
+
+void Game::PostInput(InputEvent event) { _posted.push_back(std::move(event)); }
 
 void Game::Step() {
     // 1. clocks

@@ -106,6 +106,11 @@ public:
         return it == _systems.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // Queues an input event for the next frame's input phase, after the
+    // window's and the input script's: a scripted player (autoplay) plays
+    // through the same path as a person.
+    void PostInput(InputEvent event);
+
     Renderer& GetRenderer() { return *_renderer; }
     Scheduler& GetScheduler() { return *_scheduler; }
     const GameConfig& Config() const { return _config; }
@@ -126,6 +131,7 @@ private:
     std::vector<FrameSystem*> _systemOrder;
     std::string _pendingScene;
     size_t _scriptPos = 0;
+    std::vector<InputEvent> _posted, _posting;
     int64_t _fixedAccumulator = 0;
     uint64_t _lastCounter = 0;
     bool _firstFrame = true;

@@ -76,10 +76,21 @@ Engine::Task MainThreadDispatcher::EnqueueAsync(Action action) {
     return awaitCompletion(completion);
 }
 
+// Work left from a scene that has gone (posted after its dispatcher was
+// destroyed) would call into objects that no longer exist: a new instance
+// starts with an empty queue.
 void MainThreadDispatcher::Awake() {
     s_mainThread.store(std::this_thread::get_id());
     MainThreadDispatcher* none = nullptr;
-    s_instance.compare_exchange_strong(none, this);
+    if (s_instance.compare_exchange_strong(none, this)) dropQueued();
+}
+
+void MainThreadDispatcher::dropQueued() {
+    std::deque<WorkItem> dropped;
+    {
+        std::lock_guard<std::recursive_mutex> guard(lock());
+        dropped.swap(queue());
+    }
 }
 
 void MainThreadDispatcher::Update() {
@@ -93,9 +104,10 @@ void MainThreadDispatcher::Update() {
 
 // Only the instance clears itself: removing a duplicate must not make the
 // live dispatcher unreachable.
+// The queue goes with the scene of the instance.
 void MainThreadDispatcher::OnDestroy() {
     MainThreadDispatcher* self = this;
-    s_instance.compare_exchange_strong(self, nullptr);
+    if (s_instance.compare_exchange_strong(self, nullptr)) dropQueued();
 }
 
 MainThreadDispatcher::~MainThreadDispatcher() { OnDestroy(); }

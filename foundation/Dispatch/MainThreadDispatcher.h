@@ -7,7 +7,9 @@
 // The queue is process-wide and guarded by one re-entrant lock: the drain
 // holds it while it runs the items, so an item may enqueue more work, which
 // runs before that drain ends. One dispatcher per scene: the first one
-// created is the instance; a later one does not replace it.
+// created is the instance; a later one does not replace it. The queue belongs
+// to the instance's scene: it is dropped when the instance goes and when a new
+// instance starts, so no work of an unloaded scene runs in the next one.
 #pragma once
 #include <atomic>
 #include <deque>
@@ -60,6 +62,7 @@ private:
     static void push(WorkItem item);
     static std::recursive_mutex& lock();
     static std::deque<WorkItem>& queue();
+    static void dropQueued();
 
     Engine::Task runAction(Action action);
     Engine::Task runRoutine(Routine routine);

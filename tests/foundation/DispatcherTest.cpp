@@ -120,3 +120,23 @@ TEST_F(DispatcherFixture, FirstDispatcherStaysTheInstanceWhenADuplicateComesAndG
 }
 
 }  // namespace
+
+namespace {
+
+// Work still queued when the scene goes (or posted between scenes) never runs
+// in the next scene.
+TEST(Dispatcher, QueuedWorkIsDroppedWithItsScene) {
+    Testing::TestGame t;
+    std::vector<std::string> ran;
+    t.game().RegisterScene("Next", [](Engine::Scene& scene) {
+        scene.CreateObject("Dispatcher")->AddComponent<MainThreadDispatcher>();
+    });
+    t.scene().CreateObject("Dispatcher")->AddComponent<MainThreadDispatcher>();
+    MainThreadDispatcher::Enqueue([&] { ran.push_back("old scene"); });
+    t.game().LoadSceneNow("Next");
+    MainThreadDispatcher::Enqueue([&] { ran.push_back("new scene"); });
+    t.Step(2);
+    EXPECT_EQ(ran, std::vector<std::string>{"new scene"});
+}
+
+}  // namespace
