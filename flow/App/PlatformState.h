@@ -1,0 +1,21 @@
+// Picks the platform branch: fires `_platform` one frame after entry. This
+// build always takes "Android"; the "iOS" branch stays configured.
+#pragma once
+#include <string>
+
+#include "flow/FlowState.h"
+
+namespace Logic::StateMachine::App {
+
+class PlatformState : public Logic::StateMachine::FlowState {
+public:
+    std::string _platform = "Android";
+
+    void Start() override { _platform = "Android"; }
+    void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
+
+private:
+    Engine::Task enter(uint64_t visit);
+};
+
+}  // namespace Logic::StateMachine::App

@@ -1,0 +1,13 @@
+// Restarts the application: loads the loader scene "Startup", which loads
+// the main scene again after its wait, so every machine is built anew.
+#pragma once
+#include "flow/FlowState.h"
+
+namespace Logic::StateMachine::App {
+
+class RestartState : public Logic::StateMachine::FlowState {
+public:
+    void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
+};
+
+}  // namespace Logic::StateMachine::App

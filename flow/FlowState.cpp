@@ -1,0 +1,33 @@
+#include "flow/FlowState.h"
+
+namespace Logic::StateMachine {
+
+void FlowState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    ++_visit;
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+}
+
+void FlowState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    ++_visit;
+    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+}
+
+void FlowState::Raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const {
+    if (!channel) throw Engine::NullReferenceError(ToString() + ": channel " + field + " is not set in the scene");
+    channel->Raise(Name());
+}
+
+void FlowState::Fire(const std::string& trigger) const {
+    if (!Machine)
+        throw Engine::NullReferenceError(ToString() + ": no machine to fire \"" + trigger + "\" (its Init has not run)");
+    Machine->Fire(trigger);
+}
+
+void FlowState::Invoke(const std::function<void()>& command, const char* what) const {
+    if (!command)
+        throw Engine::NullReferenceError(ToString() + ": " + what +
+                                         " is not bound (the screen's meta view model binds it when it announces the model)");
+    command();
+}
+
+}  // namespace Logic::StateMachine
