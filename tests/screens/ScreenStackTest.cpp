@@ -56,55 +56,76 @@ void Take(Engine::SceneObject* host, const std::shared_ptr<Channel>& channel, Fn
 // A screen as a flow state sees it: show, hide and their completion counts.
 struct Driver {
     std::function<void()> show, hide;
+    std::function<void()> onShowed, onHided;  // optional, after the counts
     int showed = 0, hided = 0, announced = 0;
+    void Showed() {
+        ++showed;
+        if (onShowed) onShowed();
+    }
+    void Hided() {
+        ++hided;
+        if (onHided) onHided();
+    }
 };
 
 template <class M>
 void DrivePlain(Driver& d, std::shared_ptr<M> m) {
     d.show = [m] { m->ShowCommand()(); };
     d.hide = [m] { m->HideCommand()(); };
-    m->ShowedCallback() += [&d] { ++d.showed; };
-    m->HidedCallback() += [&d] { ++d.hided; };
+    m->ShowedCallback() += [&d] { d.Showed(); };
+    m->HidedCallback() += [&d] { d.Hided(); };
     ++d.announced;
 }
 template <class M>
 void DrivePopup(Driver& d, std::shared_ptr<M> m) {
     d.show = [m] { m->ShowPopupCommand()(); };
     d.hide = [m] { m->HidePopupCommand()(); };
-    m->PopupShowedCallback() += [&d] { ++d.showed; };
-    m->PopupHidedCallback() += [&d] { ++d.hided; };
+    m->PopupShowedCallback() += [&d] { d.Showed(); };
+    m->PopupHidedCallback() += [&d] { d.Hided(); };
     ++d.announced;
 }
 template <class M>
 void DrivePause(Driver& d, std::shared_ptr<M> m) {
     d.show = [m] { m->ShowCommand()(); };
     d.hide = [m] { m->HideCommand()(); };
-    m->PopupShowedCallback() += [&d] { ++d.showed; };
-    m->PopupHidedCallback() += [&d] { ++d.hided; };
+    m->PopupShowedCallback() += [&d] { d.Showed(); };
+    m->PopupHidedCallback() += [&d] { d.Hided(); };
     ++d.announced;
 }
 template <class M>
 void DrivePlayer(Driver& d, std::shared_ptr<M> m) {  // the Red instance
     d.show = [m] { m->ShowCommand()(PlayerButtonType::Red); };
     d.hide = [m] { m->HideCommand()(PlayerButtonType::Red); };
-    m->ShowedCallback() += [&d](PlayerButtonType t) { d.showed += t == PlayerButtonType::Red; };
-    m->HidedCallback() += [&d](PlayerButtonType t) { d.hided += t == PlayerButtonType::Red; };
+    m->ShowedCallback() += [&d](PlayerButtonType t) {
+        if (t == PlayerButtonType::Red) d.Showed();
+    };
+    m->HidedCallback() += [&d](PlayerButtonType t) {
+        if (t == PlayerButtonType::Red) d.Hided();
+    };
     ++d.announced;
 }
 template <class M>
 void DriveColour(Driver& d, std::shared_ptr<M> m) {  // the Blue instance
     d.show = [m] { m->ShowPopupCommand()(CharType::Blue); };
     d.hide = [m] { m->HidePopupCommand()(CharType::Blue); };
-    m->PopupShowedCallback() += [&d](CharType t) { d.showed += t == CharType::Blue; };
-    m->PopupHidedCallback() += [&d](CharType t) { d.hided += t == CharType::Blue; };
+    m->PopupShowedCallback() += [&d](CharType t) {
+        if (t == CharType::Blue) d.Showed();
+    };
+    m->PopupHidedCallback() += [&d](CharType t) {
+        if (t == CharType::Blue) d.Hided();
+    };
     ++d.announced;
 }
 template <class M>
 void DriveHolder(Driver& d, std::shared_ptr<M> m) {
     d.show = [m] { m->ShowHolderCommand()(CharType::Blue); };
     d.hide = [m] { m->HideHolderCommand()(CharType::Blue); };
-    m->HolderShowedCallback() += [&d](CharType t) { d.showed += t == CharType::Blue; };
-    m->HolderHidedCallback() += [&d](CharType t) { d.hided += t == CharType::Blue; };
+    m->HolderShowedCallback() += [&d](CharType t) {
+        if (t == CharType::Blue) d.Showed();
+    };
+    m->HolderHidedCallback() += [&d](CharType t) {
+        if (t == CharType::Blue) d.Hided();
+    };
     ++d.announced;
 }
 
@@ -233,6 +254,52 @@ TEST(ScreenStackTest, EveryScreenShowsAndHidesThroughItsModelAndRefusesASecondSh
         s.t.Step(30);
         EXPECT_EQ(d.showed, 1);
         EXPECT_EQ(d.hided, 1);
+    }
+}
+
+// What the flows ask of every screen besides a plain show and hide: a hide of
+// a screen never shown (the teardown hides what may not be up) and a hide of a
+// hidden screen report hided; a show of a shown screen reports showed; a hide
+// asked for while the show still runs (and a show during a hide) waits for it,
+// and both completions arrive in order.
+TEST(ScreenStackTest, EveryScreenAnswersRepeatedAndOverlappingRequests) {
+    for (const auto& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Stack s;
+        Driver d;
+        s.Build(c.build);
+        c.attach(s.ready, s.host, d);
+        s.Ready();
+        ASSERT_TRUE(s.StepUntil([&] { return d.announced == 1; }));
+        auto settle = [&](int showed, int hided) {
+            return s.StepUntil([&] { return d.showed == showed && d.hided == hided; });
+        };
+
+        d.hide();
+        ASSERT_TRUE(settle(0, 1)) << "hide of a screen never shown";
+        d.hide();
+        ASSERT_TRUE(settle(0, 2)) << "hide of a hidden screen";
+        d.show();
+        ASSERT_TRUE(settle(1, 2));
+        d.show();
+        ASSERT_TRUE(settle(2, 2)) << "show of a shown screen";
+
+        // Overlapping requests: each completion is checked as it arrives.
+        std::string order;
+        d.onShowed = [&] { order += "S"; };
+        d.onHided = [&] { order += "H"; };
+        d.hide();
+        d.show();
+        ASSERT_TRUE(settle(3, 3));
+        d.hide();
+        ASSERT_TRUE(settle(3, 4));
+        d.show();
+        d.hide();
+        ASSERT_TRUE(settle(4, 5));
+        EXPECT_EQ(order, "HSHSH");
+        s.t.Step(30);
+        EXPECT_EQ(d.showed, 4);
+        EXPECT_EQ(d.hided, 5);
     }
 }
 

@@ -77,22 +77,114 @@ TEST(GenericShowHideStateMachine, TriggersOutsideTheTableAreRejectedWithTheMachi
     EXPECT_EQ(FireError(m, GenericShowHideSMTrigger::DONE),
               "UI_MainStateMachine UnhandledTrigger. State:WaitingForCommand in UI_MainStateMachine, Trigger:DONE");
 
+    // A show asked for again while it runs is refused; the state is kept.
     m.Fire(GenericShowHideSMTrigger::SHOW);
-    struct Case {
-        GenericShowHideSMTrigger trigger;
-        const char* message;
-    };
-    for (auto c : {Case{GenericShowHideSMTrigger::HIDE,
-                        "UI_MainStateMachine UnhandledTrigger. State:Show in UI_MainStateMachine, Trigger:HIDE"},
-                   Case{GenericShowHideSMTrigger::SHOW,
-                        "UI_MainStateMachine UnhandledTrigger. State:Show in UI_MainStateMachine, Trigger:SHOW"}}) {
-        EXPECT_EQ(FireError(m, c.trigger), c.message);
-        EXPECT_EQ(m.CurrentState(), "Show in UI_MainStateMachine");
-    }
+    EXPECT_EQ(FireError(m, GenericShowHideSMTrigger::SHOW),
+              "UI_MainStateMachine UnhandledTrigger. State:Show in UI_MainStateMachine, Trigger:SHOW");
+    EXPECT_EQ(m.CurrentState(), "Show in UI_MainStateMachine");
     EXPECT_EQ(w.shows, 1);
     // The rejected triggers did not disturb the running show.
     w.model->ShowedCallback()();
     EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_MainStateMachine");
+}
+
+// Requests made while a show or hide runs, as scripts: SHOW/HIDE are the
+// owner's requests, "showed"/"hided" the widget finishing its animation.
+// The log has "+show"/"+hide" when the widget is told to animate, the
+// machine's completions, and "!<trigger>" for a refused request.
+TEST(GenericShowHideStateMachine, ARequestForTheOppositeWaitsForTheRunningOneAndTwiceInARowIsRefused) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        std::string log;
+    };
+    const std::vector<Case> cases = {
+        {"hide during a show", {"SHOW", "HIDE", "showed", "hided"}, "+show showed +hide hided"},
+        {"show during a hide", {"HIDE", "SHOW", "hided", "showed"}, "+hide hided +show showed"},
+        {"show, hide, show", {"SHOW", "HIDE", "SHOW", "showed", "hided", "showed"},
+         "+show showed +hide hided +show showed"},
+        {"the same twice in a row", {"SHOW", "HIDE", "HIDE", "showed", "hided"}, "+show !HIDE showed +hide hided"},
+        {"hide when hidden", {"HIDE", "hided", "HIDE", "hided"}, "+hide hided +hide hided"},
+        {"show when shown", {"SHOW", "showed", "SHOW", "showed"}, "+show showed +show showed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = std::make_shared<ShowHideModel>();
+        std::string log;
+        auto add = [&](const std::string& e) { log += (log.empty() ? "" : " ") + e; };
+        model->ShowCommand() = [&] { add("+show"); };
+        model->HideCommand() = [&] { add("+hide"); };
+        GenericShowHideStateMachine m(model, "UI_Test", false);
+        m.OnAllShowed() = [&] { add("showed"); };
+        m.OnAllHided() = [&] { add("hided"); };
+        m.Init();
+        for (const auto& step : c.steps) {
+            if (step == "showed") model->ShowedCallback()();
+            else if (step == "hided") model->HidedCallback()();
+            else {
+                const auto t = step == "SHOW" ? GenericShowHideSMTrigger::SHOW : GenericShowHideSMTrigger::HIDE;
+                if (!FireError(m, t).empty()) add("!" + step);
+            }
+        }
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_Test");
+        EXPECT_EQ(m.Waiting(), 0u);
+    }
+}
+
+// A completion handler that throws: the machine still reaches
+// WaitingForCommand, lets go of the widget's callback, serves a request that
+// was waiting, and the error still leaves through the widget's callback.
+TEST(GenericShowHideStateMachine, ACompletionHandlerThatThrowsLeavesTheMachineWaitingAndWorking) {
+    for (bool showing : {true, false}) {
+        SCOPED_TRACE(showing ? "OnAllShowed throws" : "OnAllHided throws");
+        CountingModel w;
+        GenericShowHideStateMachine m(w.model, "UI_Test", false);
+        int completions = 0;
+        auto fail = [&] {
+            ++completions;
+            throw std::runtime_error("handler failed");
+        };
+        if (showing) m.OnAllShowed() = fail;
+        else m.OnAllHided() = fail;
+        m.Init();
+        const auto first = showing ? GenericShowHideSMTrigger::SHOW : GenericShowHideSMTrigger::HIDE;
+        const auto other = showing ? GenericShowHideSMTrigger::HIDE : GenericShowHideSMTrigger::SHOW;
+        auto& firstDone = showing ? w.model->ShowedCallback() : w.model->HidedCallback();
+
+        m.Fire(first);
+        m.Fire(other);  // waits for the first
+        EXPECT_THROW(firstDone(), std::runtime_error);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(firstDone.Count(), 0u);
+        EXPECT_EQ(m.CurrentState(), std::string(showing ? "Hide" : "Show") + " in UI_Test")
+            << "the waiting request ran";
+        (showing ? w.model->HidedCallback() : w.model->ShowedCallback())();
+        EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_Test");
+
+        // And again: the failing handler does not wedge the next round.
+        m.Fire(first);
+        EXPECT_THROW(firstDone(), std::runtime_error);
+        EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_Test");
+        EXPECT_EQ(w.shows + w.hides, 3);
+    }
+}
+
+TEST(GenericShowHideStateMachine, ShowFiredFromOnAllShowedShowsAgain) {
+    CountingModel w;
+    GenericShowHideStateMachine m(w.model, "UI_Test", false);
+    int showed = 0;
+    m.OnAllShowed() = [&] {
+        if (++showed == 1) m.Fire(GenericShowHideSMTrigger::SHOW);
+    };
+    m.Init();
+    m.Fire(GenericShowHideSMTrigger::SHOW);
+    w.model->ShowedCallback()();
+    EXPECT_EQ(w.shows, 2);
+    EXPECT_EQ(m.CurrentState(), "Show in UI_Test");
+    w.model->ShowedCallback()();
+    EXPECT_EQ(showed, 2);
+    EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_Test");
 }
 
 TEST(GenericShowHideStateMachine, HideFiredFromOnAllShowedRunsAfterTheShowHasFinished) {

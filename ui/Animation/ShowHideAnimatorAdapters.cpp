@@ -92,6 +92,12 @@ Engine::Task ShowHideAnimatorAdapterBase<S, W, H>::ShowTask() {
     if (_hasVfx && VFXItem) VFXItem->Show();
     Engine::Animator* a = _controller.Get();
     if (!a) co_return;
+    // Already on screen: activating it again would not restart its animator,
+    // so the show would wait for a state that never comes.
+    if (a->Object().ActiveSelf() && _itemShowed) {
+        _onShowed();
+        co_return;
+    }
     a->Object().SetActive(true);
     _itemReady = _itemShowed = _itemHided = false;
     AttachStateHandlers();
@@ -108,6 +114,13 @@ template <class S, class W, class H>
 Engine::Task ShowHideAnimatorAdapterBase<S, W, H>::HideTask() {
     std::shared_ptr<bool> keep = _alive;
     const bool* alive = keep.get();
+    // Not on screen (never shown, or hidden already): nothing to animate, and
+    // an inactive animator would never reach its after-hide state.
+    if (auto* a = _controller.Get(); !a || !a->Object().ActiveSelf()) {
+        if (_hasVfx && VFXItem) VFXItem->Hide();
+        _onHided();
+        co_return;
+    }
     Raise(_hideBeginGE);
     if (auto* a = _controller.Get()) a->SetTrigger("HIDE");
     co_await Engine::WaitUntil([this, alive] { return !*alive || _itemHided; });

@@ -12,6 +12,9 @@
 // after-show, invoke OnShowed. Hide: raise HideBegin, trigger "HIDE", wait for
 // after-hide, hide the effect item, deactivate the item, invoke OnHided.
 // Waits are tested once per frame update. The item is inactive after Init.
+// A show of an item already shown and a hide of an item not on screen
+// (inactive) animate nothing and invoke OnShowed / OnHided at once, so a
+// repeated request still completes.
 #pragma once
 #include <memory>
 #include <string>

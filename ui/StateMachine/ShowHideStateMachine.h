@@ -1,10 +1,13 @@
 // Base of the show/hide machines: three states over a queued trigger machine,
 // and two completion actions the owner may set.
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/Log.h"
 #include "engine/StateMachine.h"
 #include "ui/StateMachine/ShowHideState.h"
 
@@ -24,6 +27,10 @@ public:
     virtual void SetParent(ShowHideTriggerMachine<T>* parent) = 0;
     virtual void Init() = 0;
     virtual void Fire(T trigger) = 0;
+    // Runs a completion action (OnAllShowed, OnAllHided) from a state's exit.
+    // An error it throws must not stop the transition half-way, so the
+    // machine holds it and rethrows it once the machine has settled.
+    virtual void InvokeCompletion(const std::function<void()>& action) = 0;
 };
 
 template <class T>
@@ -34,9 +41,30 @@ public:
     ShowHideTriggerMachine<T>* Parent() const override { return _parent; }
     void SetParent(ShowHideTriggerMachine<T>* parent) override { _parent = parent; }
     void Init() override {}
+    // A completion action that threw is rethrown here by the outermost Fire,
+    // after every queued trigger has run, so the machine is already in its
+    // target state and keeps working.
     void Fire(T trigger) override {
         if (!Machine) throw std::logic_error("a show/hide machine was fired before its Init()");
-        Machine->Fire(trigger);
+        ++_fireDepth;
+        try {
+            Machine->Fire(trigger);
+        } catch (...) {
+            // Another error leaves first; the held one is logged, not kept for a later fire.
+            if (--_fireDepth == 0 && _completionError) LogAndDrop();
+            throw;
+        }
+        if (--_fireDepth == 0 && _completionError) std::rethrow_exception(std::exchange(_completionError, nullptr));
+    }
+    void InvokeCompletion(const std::function<void()>& action) override {
+        if (!action) return;
+        try {
+            action();
+        } catch (...) {
+            // The first error is the one reported; a later one in the same fire is
+            // usually its consequence.
+            if (!_completionError) _completionError = std::current_exception();
+        }
     }
 
     std::unique_ptr<IShowHideState<T>> WaitingForCommandState;
@@ -48,6 +76,20 @@ protected:
     std::function<void()> _onAllShowed;
     std::function<void()> _onAllHided;
     ShowHideTriggerMachine<T>* _parent = nullptr;
+
+private:
+    void LogAndDrop() {
+        try {
+            std::rethrow_exception(std::exchange(_completionError, nullptr));
+        } catch (const std::exception& e) {
+            Engine::Log::Error("a show/hide completion handler failed: {0}", e.what());
+        } catch (...) {
+            Engine::Log::Error("a show/hide completion handler failed");
+        }
+    }
+
+    int _fireDepth = 0;
+    std::exception_ptr _completionError;
 };
 
 }  // namespace StateMachine::UI

@@ -38,7 +38,10 @@ void GenericShowHideStateMachine::Init() {
     auto* hide = HideState.get();
     Machine = std::make_unique<::StateMachine::UI::ShowHideTriggerMachine<Trigger>>(waiting);
     Machine->Configure(waiting)
-        .OnEntry([waiting] { waiting->OnStateEnter(); })
+        .OnEntry([this, waiting] {
+            waiting->OnStateEnter();
+            startWaiting();
+        })
         .OnExit([waiting] { waiting->OnStateExit(); })
         .Permit(Trigger::SHOW, show)
         .Permit(Trigger::HIDE, hide);
@@ -56,6 +59,35 @@ void GenericShowHideStateMachine::Init() {
     });
     show->SetMachine(this);
     hide->SetMachine(this);
+}
+
+void GenericShowHideStateMachine::Fire(Trigger trigger) {
+    if (trigger == Trigger::DONE) {
+        // Cleared before the exit actions run, so a request made from
+        // OnAllShowed or OnAllHided is served as one made while waiting.
+        _running.reset();
+    } else if (Machine && !_autoHide) {
+        if (!_running) {
+            _running = trigger;
+        } else {
+            const Trigger last = _waiting.empty() ? *_running : _waiting.back();
+            if (trigger != last) {
+                _waiting.push_back(trigger);
+                return;
+            }
+            // Asked twice in a row: the trigger machine reports it as unhandled.
+        }
+    }
+    ShowHideStateMachine::Fire(trigger);
+}
+
+void GenericShowHideStateMachine::startWaiting() {
+    if (_waiting.empty()) return;
+    const Trigger next = _waiting.front();
+    _waiting.pop_front();
+    _running = next;
+    // Inside the DONE transition: the trigger machine runs it right after.
+    Machine->Fire(next);
 }
 
 }  // namespace UI::StateMachine::GenericShowHide

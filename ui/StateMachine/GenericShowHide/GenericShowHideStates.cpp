@@ -19,7 +19,7 @@ void ShowState::OnStateEnter() {
 
 void ShowState::OnStateExit() {
     _model->ShowedCallback() -= Engine::Bind(this, &ShowState::onAllShowed);
-    if (auto& done = _machine->OnAllShowed()) done();
+    _machine->InvokeCompletion(_machine->OnAllShowed());
 }
 
 void ShowState::onAllShowed() { _machine->Fire(GenericShowHideSMTrigger::DONE); }
@@ -36,7 +36,7 @@ void HideState::OnStateEnter() {
 
 void HideState::OnStateExit() {
     _model->HidedCallback() -= Engine::Bind(this, &HideState::onAllHided);
-    if (auto& done = _machine->OnAllHided()) done();
+    _machine->InvokeCompletion(_machine->OnAllHided());
 }
 
 // An auto-hiding element hides itself after showing; its machine stays in Hide.
