@@ -26,6 +26,27 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
     constexpr Vec2 XY() const { return {x, y}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float Dot(Vec3 o) const { return x * o.x + y * o.y + z * o.z; }
+
+    // One step of a critically damped spring from `current` towards `goal`:
+    // `smoothTime` is roughly the time it takes to get there, `velocity` is the
+    // spring's state, kept by the caller between steps. No speed limit. A step
+    // that would carry past the goal stops on it, with the velocity zeroed.
+    static Vec3 SmoothDamp(Vec3 current, Vec3 goal, Vec3& velocity, float smoothTime, float deltaTime) {
+        smoothTime = smoothTime < 0.0001f ? 0.0001f : smoothTime;
+        const float omega = 2.0f / smoothTime;
+        const float x = omega * deltaTime;
+        const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const Vec3 change = current - goal;
+        const Vec3 temp = (velocity + change * omega) * deltaTime;
+        velocity = (velocity - temp * omega) * e;
+        Vec3 result = goal + (change + temp) * e;
+        if ((goal - current).Dot(result - goal) > 0) {
+            result = goal;
+            velocity = {};
+        }
+        return result;
+    }
 };
 
 // RGBA colour, 8 bits a channel.

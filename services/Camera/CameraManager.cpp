@@ -1,0 +1,7 @@
+#include "services/Camera/CameraManager.h"
+
+namespace Services {
+
+void CameraManager::CharsGOCallbck(Engine::SceneObject* pair) { _chars = pair; }
+
+}  // namespace Services

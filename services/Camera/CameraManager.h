@@ -1,0 +1,19 @@
+// Keeps the wrestler pair now in the arena, as the pair announces itself. The
+// pair is held by a handle, so once it is destroyed it reads as gone.
+#pragma once
+#include "engine/Scene.h"
+
+namespace Services {
+
+class CameraManager : public Engine::Component {
+public:
+    // Heard from the pair's pass-object channel.
+    void CharsGOCallbck(Engine::SceneObject* pair);
+
+    Engine::SceneObject* CurrentPair() const { return _chars.Get(); }
+
+private:
+    Engine::Ref<Engine::SceneObject> _chars;
+};
+
+}  // namespace Services
