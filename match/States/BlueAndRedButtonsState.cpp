@@ -1,0 +1,43 @@
+#include "match/States/BlueAndRedButtonsState.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+void BlueAndRedButtonsState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    enter();
+}
+
+void BlueAndRedButtonsState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _subscriptions.Clear();
+    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+}
+
+Engine::Task BlueAndRedButtonsState::enter() {
+    co_await BaseWorkDone();
+    _redButtonShowed = _blueButtonShowed = _redArrowShowed = _blueArrowShowed = false;
+    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    _subscriptions.Add(_playerButtonPopupModel, button.ShowedCallback(),
+                       FlowSupport::Guarded(this, &BlueAndRedButtonsState::buttonShowed, "buttonShowed"));
+    _subscriptions.Add(_playerButtonArrowPopupModel, arrow.ShowedCallback(),
+                       FlowSupport::Guarded(this, &BlueAndRedButtonsState::arrowShowed, "arrowShowed"));
+    button.ShowCommand()(PlayerButtonType::Blue);
+    button.ShowCommand()(PlayerButtonType::Red);
+    arrow.ShowCommand()(PlayerButtonType::Blue);
+    arrow.ShowCommand()(PlayerButtonType::Red);
+    co_await Engine::WaitUntil(
+        [this] { return _redButtonShowed && _blueButtonShowed && _redArrowShowed && _blueArrowShowed; });
+    Machine->Fire("Done");
+}
+
+void BlueAndRedButtonsState::buttonShowed(PlayerButtonType type) {
+    if (type == PlayerButtonType::Blue) _blueButtonShowed = true;
+    else if (type == PlayerButtonType::Red) _redButtonShowed = true;
+}
+
+void BlueAndRedButtonsState::arrowShowed(PlayerButtonType type) {
+    if (type == PlayerButtonType::Blue) _blueArrowShowed = true;
+    else if (type == PlayerButtonType::Red) _redArrowShowed = true;
+}
+
+}  // namespace Logic::StateMachine::GamePlay

@@ -1,0 +1,39 @@
+// Two-player game: brings up both player buttons and both arrows, and moves
+// on once all four have shown.
+#pragma once
+#include "match/States/MatchTypes.h"
+#include "screens/Model/PlayerButtonArrowPopupModel.h"
+#include "screens/Model/PlayerButtonPopupModel.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+class BlueAndRedButtonsState : public MonoState {
+public:
+    enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kSlotCount };
+
+    std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> _playerButtonPopupModel;
+    std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> _playerButtonArrowPopupModel;
+
+    void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
+        if (model) StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
+    }
+    // The arrows announce their model once: a later empty announcement keeps it.
+    void PlayerButtonArrowModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> model) {
+        if (model) StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonArrowModel);
+    }
+
+    void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
+    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
+
+private:
+    Engine::Task enter();
+    void buttonShowed(PlayerButtonType type);
+    void arrowShowed(PlayerButtonType type);
+
+    bool _redButtonShowed = false;
+    bool _blueButtonShowed = false;
+    bool _redArrowShowed = false;
+    bool _blueArrowShowed = false;
+};
+
+}  // namespace Logic::StateMachine::GamePlay

@@ -1,0 +1,39 @@
+#include "match/States/BlueButtonState.h"
+
+#include <stdexcept>
+
+namespace Logic::StateMachine::GamePlay {
+
+void BlueButtonState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    enter();
+}
+
+void BlueButtonState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _subscriptions.Clear();
+    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+}
+
+Engine::Task BlueButtonState::enter() {
+    co_await BaseWorkDone();
+    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    _subscriptions.Add(_playerButtonPopupModel, button.ShowedCallback(),
+                       FlowSupport::Guarded(this, &BlueButtonState::buttonShowed, "buttonShowed"));
+    _subscriptions.Add(_playerButtonArrowPopupModel, arrow.ShowedCallback(),
+                       FlowSupport::Guarded(this, &BlueButtonState::arrowShowed, "arrowShowed"));
+    button.ShowCommand()(PlayerButtonType::Blue);
+    arrow.ShowCommand()(PlayerButtonType::Blue);
+}
+
+// The state does not wait for the arrow.
+void BlueButtonState::buttonShowed(PlayerButtonType type) {
+    if (type != PlayerButtonType::Blue) throw std::invalid_argument("OnePlayGame but button type is Red!");
+    Machine->Fire("Done");
+}
+
+void BlueButtonState::arrowShowed(PlayerButtonType type) {
+    if (type != PlayerButtonType::Blue) throw std::invalid_argument("OnePlayGame but button arrow type is Red!");
+}
+
+}  // namespace Logic::StateMachine::GamePlay

@@ -1,0 +1,69 @@
+// Small helpers every match state uses: raising a channel the scene must
+// have set, writing a shared variable, reaching a model that must have been
+// announced, and binding a handler so that a flow error it throws is logged
+// here instead of unwinding into the screen or wrestler code that invoked
+// the model callback (a show/hide machine must never be left mid-step).
+#pragma once
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/Delegate.h"
+#include "engine/Errors.h"
+#include "engine/Scene.h"
+#include "foundation/Events/GameEvent.h"
+#include "foundation/Events/GenericT0GameEvent.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+class FlowSupport {
+public:
+    // Raises a payload-free channel with the component's object name as firer.
+    static void Raise(const Engine::Component& raiser, const std::shared_ptr<Core::Events::GameEvent>& channel,
+                      const char* field) {
+        if (!channel) throw Engine::NullReferenceError(missing(raiser, field, "is not set in the scene"));
+        channel->Raise(raiser.Name());
+    }
+    template <class Channel, class T>
+    static void Raise(const Engine::Component& raiser, const std::shared_ptr<Channel>& channel, T value,
+                      const char* field) {
+        if (!channel) throw Engine::NullReferenceError(missing(raiser, field, "is not set in the scene"));
+        channel->Raise(std::move(value), raiser.Name());
+    }
+
+    // Writes through a shared-variable reference; one without a variable is
+    // a scene error (a constant cannot be shared).
+    template <class Reference, class V>
+    static void Write(const Engine::Component& writer, Reference& reference, V value, const char* field) {
+        if (!reference.Variable)
+            throw Engine::NullReferenceError(missing(writer, field, "has no shared variable to write to"));
+        reference.Variable->Value = value;
+    }
+
+    // The model a state was handed, or an error naming the state and field.
+    template <class Model>
+    static Model& Need(const Engine::Component& user, const std::shared_ptr<Model>& model, const char* field) {
+        if (!model) throw Engine::NullReferenceError(missing(user, field, "has not been announced"));
+        return *model;
+    }
+
+    // Like Engine::Bind (same identity, so removal matches), but an exception
+    // leaving the handler is logged as "<name> on \"<object>\" failed: <message>".
+    template <class O, class T, class R, class... P>
+    static auto Guarded(O* self, R (T::*member)(P...), const char* name) {
+        auto handler = Engine::Bind(self, member);
+        const Engine::Component* component = self;
+        handler.fn = [inner = std::move(handler.fn), component, name](P... args) {
+            Engine::SafeCall(name, component, [&] { inner(args...); });
+        };
+        return handler;
+    }
+
+private:
+    static std::string missing(const Engine::Component& c, const char* field, const char* what) {
+        return c.Name() + ": " + field + " " + what;
+    }
+};
+
+}  // namespace Logic::StateMachine::GamePlay

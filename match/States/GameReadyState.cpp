@@ -1,0 +1,105 @@
+#include "match/States/GameReadyState.h"
+
+#include <stdexcept>
+
+#include "engine/Errors.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+void GameReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    enter();
+}
+
+// The button connection stays; only the popup subscriptions go.
+void GameReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _subscriptions.Clear();
+    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+}
+
+Engine::Task GameReadyState::enter() {
+    co_await BaseWorkDone();
+    if (!_connectorManager) throw Engine::NullReferenceError(Name() + ": _connectorManager is not set in the scene");
+    // Remove, then add: a match left from the pause popup never disconnected,
+    // and a second connection would hand every press to the wrestlers twice.
+    _connectorManager->Disconnect();
+    // A flow error in a receiver is logged here, not thrown into the button screen.
+    _connectorManager->Connect(
+        _playerButtonPopupModel,
+        [this](PlayerButtonType type) { Engine::SafeCall("buttonPressed", this, [&] { buttonPressed(type); }); },
+        [this](PlayerButtonType type) { Engine::SafeCall("buttonReleased", this, [&] { buttonReleased(type); }); });
+    auto& ready = FlowSupport::Need(*this, _readyPopupModel, "_readyPopupModel");
+    auto& wrestle = FlowSupport::Need(*this, _wrestlePopupModel, "_wrestlePopupModel");
+    _subscriptions.Add(_readyPopupModel, ready.PopupShowedCallback(),
+                       FlowSupport::Guarded(this, &GameReadyState::readyShowed, "readyShowed"));
+    _subscriptions.Add(_readyPopupModel, ready.PopupHidedCallback(),
+                       FlowSupport::Guarded(this, &GameReadyState::readyHided, "readyHided"));
+    _subscriptions.Add(_wrestlePopupModel, wrestle.PopupShowedCallback(),
+                       FlowSupport::Guarded(this, &GameReadyState::wrestleShowed, "wrestleShowed"));
+    _subscriptions.Add(_wrestlePopupModel, wrestle.PopupHidedCallback(),
+                       FlowSupport::Guarded(this, &GameReadyState::wrestleHided, "wrestleHided"));
+    ready.ShowPopupCommand()();
+}
+
+Engine::Task GameReadyState::readyShowed() {
+    co_await Engine::Delay(2000);
+    _readyPopupModel->HidePopupCommand()();
+}
+
+void GameReadyState::readyHided() {
+    _wrestlePopupModel->ShowPopupCommand()();
+    FlowSupport::Write(*this, _isGamePlay, true, "_isGamePlay");
+}
+
+Engine::Task GameReadyState::wrestleShowed() {
+    co_await Engine::Delay(1000);
+    _wrestlePopupModel->HidePopupCommand()();
+}
+
+void GameReadyState::wrestleHided() {
+    FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable");
+    auto& chars = FlowSupport::Need(*this, _charsModel, "_charsModel");
+    chars.ReleaseCommand()();
+    chars.PauseCharsCommand()();
+    switch (_gameType.Value()) {
+        case kOnePlayerGame: chars.BotActiveCommand()(true); break;
+        case kTwoPlayersGame: chars.BotActiveCommand()(false); break;
+        default: throw std::invalid_argument("GameType is missing!");
+    }
+    Machine->Fire("Done");
+}
+
+//   | game type | button | wrestler                                          |
+//   |-----------|--------|---------------------------------------------------|
+//   | 1         | Blue   | Blue                                              |
+//   | 1         | Red    | error "OnePlayerGame but button type is Red!"     |
+//   | 2         | Blue   | Blue                                              |
+//   | 2         | Red    | Red                                               |
+//   | 2         | other  | error "TwoPlayerGame but button type is missing!" |
+//   | other     | any    | ignored                                           |
+bool GameReadyState::wrestlerOf(PlayerButtonType type, CharType& colour) const {
+    switch (_gameType.Value()) {
+        case kOnePlayerGame:
+            if (type != PlayerButtonType::Blue) throw std::invalid_argument("OnePlayerGame but button type is Red!");
+            colour = CharType::Blue;
+            return true;
+        case kTwoPlayersGame:
+            if (type == PlayerButtonType::Blue) colour = CharType::Blue;
+            else if (type == PlayerButtonType::Red) colour = CharType::Red;
+            else throw std::invalid_argument("TwoPlayerGame but button type is missing!");
+            return true;
+        default: return false;
+    }
+}
+
+void GameReadyState::buttonPressed(PlayerButtonType type) {
+    CharType colour{};
+    if (wrestlerOf(type, colour)) FlowSupport::Need(*this, _charsModel, "_charsModel").ButtonPressedCommand()(colour);
+}
+
+void GameReadyState::buttonReleased(PlayerButtonType type) {
+    CharType colour{};
+    if (wrestlerOf(type, colour)) FlowSupport::Need(*this, _charsModel, "_charsModel").ButtonReleasedCommand()(colour);
+}
+
+}  // namespace Logic::StateMachine::GamePlay

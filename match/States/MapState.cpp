@@ -1,0 +1,52 @@
+#include "match/States/MapState.h"
+
+#include <chrono>
+#include <numeric>
+#include <string>
+#include <utility>
+
+#include "engine/Errors.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+namespace {
+constexpr int32_t kArenaCount = 24;
+}
+
+MapState::MapState()
+    : random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+
+void MapState::ShuffleIntArray(std::vector<int32_t>& array) {
+    if (array.size() < 2) return;
+    for (size_t n = array.size(); n >= 2; --n) {
+        std::uniform_int_distribution<size_t> pick(0, n - 1);
+        std::swap(array[pick(random)], array[n - 1]);
+    }
+}
+
+void MapState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    enter();
+}
+
+Engine::Task MapState::enter() {
+    co_await BaseWorkDone();
+    _shuffledArray.assign(static_cast<size_t>(std::max<int32_t>(_mapCount, 0)), 0);
+    if (_spawnCount == kArenaCount) _spawnCount = 0;
+    std::iota(_shuffledArray.begin(), _shuffledArray.end(), 0);
+    ShuffleIntArray(_shuffledArray);
+    // An arena count set below 24 in the scene must not read past the list.
+    if (_spawnCount < 0 || static_cast<size_t>(_spawnCount) >= _shuffledArray.size())
+        throw Engine::ArgumentOutOfRangeError("_spawnCount", std::to_string(_spawnCount),
+                                              "MapState: the arena draw is outside the " +
+                                                  std::to_string(_shuffledArray.size()) + " arenas of _mapCount");
+    auto& map = FlowSupport::Need(*this, _mapModel, "_mapModel");
+    map.DestroyCommand()();
+    const int32_t arena = _shuffledArray[static_cast<size_t>(_spawnCount)];
+    map.SpawnCommand()(arena);
+    FlowSupport::Write(*this, _activeIndex, arena, "_activeIndex");
+    ++_spawnCount;
+    Machine->Fire("Done");
+}
+
+}  // namespace Logic::StateMachine::GamePlay

@@ -1,0 +1,42 @@
+// One-player game: waits for the first release of the Blue button, shows the
+// okay mark, and a second later hides the prompt and the arrow together.
+#pragma once
+#include "match/States/MatchTypes.h"
+#include "screens/Model/PlayerButtonArrowPopupModel.h"
+#include "screens/Model/PlayerButtonPopupModel.h"
+#include "screens/Model/PressButtonPopupModel.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+class OnePlayGameReadyState : public MonoState {
+public:
+    enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kPressButtonModel, kSlotCount };
+
+    std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> _playerButtonPopupModel;
+    std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> _playerButtonArrowPopupModel;
+    std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel> _pressButtonPopupModel;
+
+    void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
+        if (model) StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
+    }
+    // The arrows announce their model once: a later empty announcement keeps it.
+    void PlayerButtonArrowModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> model) {
+        if (model) StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonArrowModel);
+    }
+    void PressButtonPopupModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel> model) {
+        if (model) StoreModel(_pressButtonPopupModel, std::move(model), kPressButtonModel);
+    }
+
+    void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
+    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
+
+private:
+    Engine::Task enter();
+    Engine::Task buttonReleased(PlayerButtonType type);
+    void arrowHided(PlayerButtonType type);
+    void popupHided();
+
+    bool _ok = false;
+};
+
+}  // namespace Logic::StateMachine::GamePlay

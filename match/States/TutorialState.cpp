@@ -1,0 +1,45 @@
+#include "match/States/TutorialState.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/Errors.h"
+#include "wrestlers/MVVM/View/CharArmView.h"
+
+namespace Logic::StateMachine::GamePlay {
+
+void TutorialState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
+    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    enter();
+}
+
+void TutorialState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _subscriptions.Clear();
+    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+}
+
+Engine::Task TutorialState::enter() {
+    co_await BaseWorkDone();
+    auto& popup = FlowSupport::Need(*this, _pressButtonPopupModel, "_pressButtonPopupModel");
+    _subscriptions.Add(_pressButtonPopupModel, popup.ShowedCallback(),
+                       FlowSupport::Guarded(this, &TutorialState::showed, "showed"));
+    popup.ShowCommand()();
+}
+
+// The popup stays on screen; the ready states hide it.
+void TutorialState::showed() {
+    Engine::SceneObject* pair = Object().GetScene().FindWithTag("Player");
+    if (!pair) throw Engine::NullReferenceError("CharsView is not on the scene!");
+    std::vector<Chars::MVVM::View::CharArmView*> arms;
+    pair->GetComponentsInChildren(arms);
+    if (arms.empty()) throw Engine::NullReferenceError("CharArmView is null!");
+    FlowSupport::Raise(*this, _passCharsToCameraGE, &arms.front()->GetTransform(), "_passCharsToCameraGE");
+    FlowSupport::Raise(*this, _startCamFollowGE, "_startCamFollowGE");
+    switch (_gameType.Value()) {
+        case kOnePlayerGame: Machine->Fire("BlueButton"); break;
+        case kTwoPlayersGame: Machine->Fire("BlueAndRedButtons"); break;
+        default: throw std::invalid_argument("GamePlayState -- GameTypeValue is missing!");
+    }
+}
+
+}  // namespace Logic::StateMachine::GamePlay
