@@ -8,6 +8,8 @@ namespace UI::MetaMVVM::View {
 
 void BaseMetaView::OnDisable() { _waitForModels = false; }
 
+void BaseMetaView::OnDestroy() { _modelSubscriptions.Clear(); }
+
 void BaseMetaView::Init(int modelCount) {
     _modelStatus.assign(static_cast<size_t>(std::max(modelCount, 0)), false);
     _waitForModels = true;
@@ -19,6 +21,7 @@ void BaseMetaView::Init(int modelCount) {
 Engine::Task BaseMetaView::waitForModels() {
     co_await Engine::WaitUntil([this] { return allModelsArrived(); });
     _initPending = false;
+    _modelSubscriptions.Clear();
     ModelsAreInitialized();
 }
 

@@ -10,7 +10,8 @@
 //   |                                | _waitForModels holds (tested once per frame)       |
 //   | the meta view is enabled       | Init(n): fresh flags, _waitForModels = true, then  |
 //   |                                | wait until every flag is set (once per frame)      |
-//   | all flags set                  | ModelsAreInitialized(): handlers, machines, ready  |
+//   | all flags set                  | drop the handlers of the last initialisation, then |
+//   |                                | ModelsAreInitialized(): handlers, machines, ready  |
 //   | the meta view is disabled      | _waitForModels = false; pending arrivals wait      |
 //
 // An initialisation still pending when the view is disabled and enabled again
@@ -23,6 +24,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/MVVM/Model/IButtonModel.h"
@@ -41,6 +43,7 @@ using ShowHideTrigger = UI::StateMachine::GenericShowHide::GenericShowHideSMTrig
 class BaseMetaView : public Engine::Component {
 public:
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Diagnostics for tests and tools.
     bool WaitingForModels() const { return _waitForModels; }
@@ -67,11 +70,16 @@ protected:
     // Fires a trigger on a machine; one not built yet is an error naming the view.
     void FireMachine(const ShowHideMachinePtr& machine, ShowHideTrigger trigger) const;
 
-    // Remove, then add: however often the models arrive, one subscription.
-    static void SubscribeOnce(Engine::Delegate<void()>& callback, Engine::Delegate<void()>::Handler handler) {
-        callback -= handler;
-        callback += std::move(handler);
+    // Adds a handler to a widget model's callback, held until the next
+    // initialisation or this view's destruction: widget models are shared and
+    // can outlive the view, and a re-initialisation over new models lets go of
+    // the old ones. Remove, then add: one subscription however often models arrive.
+    template <class Model, class... Args>
+    void Subscribe(const std::shared_ptr<Model>& model, Engine::Delegate<void(Args...)>& callback,
+                   typename Engine::Delegate<void(Args...)>::Handler handler) {
+        _modelSubscriptions.Add(model, callback, std::move(handler));
     }
+    size_t ModelSubscriptionCount() const { return _modelSubscriptions.Count(); }
 
     std::vector<bool> _modelStatus;
     bool _waitForModels = false;
@@ -81,6 +89,7 @@ private:
     bool allModelsArrived() const;
 
     bool _initPending = false;
+    Engine::Subscriptions _modelSubscriptions;
 };
 
 }  // namespace UI::MetaMVVM::View

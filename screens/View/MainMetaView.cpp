@@ -18,18 +18,11 @@ void MainMetaView::TwoPlayerButtonClickableModelInitializedCallback(ButtonModelP
 }
 
 void MainMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_onePlayerButtonModel->ClickedCallback(), Engine::Bind(this, &MainMetaView::onePlayerButtonClickedCallback));
-    SubscribeOnce(_twoPlayerButtonModel->ClickedCallback(), Engine::Bind(this, &MainMetaView::twoPlayerButtonClickedCallback));
+    Subscribe(_onePlayerButtonModel, _onePlayerButtonModel->ClickedCallback(), Engine::Bind(this, &MainMetaView::onePlayerButtonClickedCallback));
+    Subscribe(_twoPlayerButtonModel, _twoPlayerButtonModel->ClickedCallback(), Engine::Bind(this, &MainMetaView::twoPlayerButtonClickedCallback));
     BuildShowHideMachine(_panelModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void MainMetaView::OnDestroy() {
-    if (_onePlayerButtonModel)
-        _onePlayerButtonModel->ClickedCallback() -= Engine::Bind(this, &MainMetaView::onePlayerButtonClickedCallback);
-    if (_twoPlayerButtonModel)
-        _twoPlayerButtonModel->ClickedCallback() -= Engine::Bind(this, &MainMetaView::twoPlayerButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View

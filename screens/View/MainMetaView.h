@@ -14,7 +14,6 @@ public:
     GameEventPtr _twoPlayersClickedGE;
 
     void OnEnable() override { Init(3); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     void OnePlayerButtonClickableModelInitializedCallback(ButtonModelPtr model);
     void TwoPlayerButtonClickableModelInitializedCallback(ButtonModelPtr model);

@@ -21,18 +21,11 @@ void PausePopupMetaView::ShowPopupCallback() { FireMachine(_showHideStateMachine
 void PausePopupMetaView::HidePopupCallback() { FireMachine(_showHideStateMachine, ShowHideTrigger::HIDE); }
 
 void PausePopupMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_mainButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::mainClickedCallback));
-    SubscribeOnce(_resumeButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback));
+    Subscribe(_mainButtonModel, _mainButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::mainClickedCallback));
+    Subscribe(_resumeButtonModel, _resumeButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback));
     _showHideStateMachine = MakeMachine(
         _popupModel, kMachineName, false, [this] { RaiseChannel(_popupShowedGE, "_popupShowedGE"); },
         [this] { RaiseChannel(_popupHidedGE, "_popupHidedGE"); });
     _showHideStateMachine->Init();
     RaiseChannel(_viewReadyGE, "_viewReadyGE");
-}
-
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void PausePopupMetaView::OnDestroy() {
-    if (_mainButtonModel) _mainButtonModel->ClickedCallback() -= Engine::Bind(this, &PausePopupMetaView::mainClickedCallback);
-    if (_resumeButtonModel)
-        _resumeButtonModel->ClickedCallback() -= Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback);
 }

@@ -18,7 +18,6 @@ public:
     GameEventPtr _viewReadyGE;
 
     void OnEnable() override { Init(3); }
-    void OnDestroy() override;
     void PopupShowHideModelInitializedCallback(ShowHideModelPtr model);
     void MainButtonClickableModelInitializedCallback(ButtonModelPtr model);
     void ResumeButtonClickableModelInitializedCallback(ButtonModelPtr model);

@@ -18,16 +18,11 @@ void RateusMetaView::NoButtonClickableModelInitializedCallback(ButtonModelPtr mo
 }
 
 void RateusMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_rateButtonModel->ClickedCallback(), Engine::Bind(this, &RateusMetaView::rateButtonClickedCallback));
-    SubscribeOnce(_noButtonModel->ClickedCallback(), Engine::Bind(this, &RateusMetaView::noButtonClickedCallback));
+    Subscribe(_rateButtonModel, _rateButtonModel->ClickedCallback(), Engine::Bind(this, &RateusMetaView::rateButtonClickedCallback));
+    Subscribe(_noButtonModel, _noButtonModel->ClickedCallback(), Engine::Bind(this, &RateusMetaView::noButtonClickedCallback));
     BuildShowHideMachine(_panelModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void RateusMetaView::OnDestroy() {
-    if (_rateButtonModel) _rateButtonModel->ClickedCallback() -= Engine::Bind(this, &RateusMetaView::rateButtonClickedCallback);
-    if (_noButtonModel) _noButtonModel->ClickedCallback() -= Engine::Bind(this, &RateusMetaView::noButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View

@@ -13,7 +13,6 @@ public:
     GameEventPtr _noClickedGE;
 
     void OnEnable() override { Init(3); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     void RateButtonClickableModelInitializedCallback(ButtonModelPtr model);
     void NoButtonClickableModelInitializedCallback(ButtonModelPtr model);

@@ -13,14 +13,10 @@ void TOSMetaView::AcceptButtonClickableModelInitializedCallback(ButtonModelPtr m
 }
 
 void TOSMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_acceptButtonModel->ClickedCallback(), Engine::Bind(this, &TOSMetaView::onButtonClickedCallback));
+    Subscribe(_acceptButtonModel, _acceptButtonModel->ClickedCallback(), Engine::Bind(this, &TOSMetaView::onButtonClickedCallback));
     BuildShowHideMachine(_panelModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void TOSMetaView::OnDestroy() {
-    if (_acceptButtonModel) _acceptButtonModel->ClickedCallback() -= Engine::Bind(this, &TOSMetaView::onButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View

@@ -13,7 +13,6 @@ public:
     GameEventPtr _buttonClickedGE;
 
     void OnEnable() override { Init(2); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     void AcceptButtonClickableModelInitializedCallback(ButtonModelPtr model);
 

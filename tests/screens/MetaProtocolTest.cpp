@@ -177,6 +177,33 @@ TEST_F(MetaProtocolTest, ReinitialisingAnnouncesANewModelAndKeepsOneClickHandler
     EXPECT_EQ(shows, 1);
 }
 
+// Button models are shared and can outlive the view: a re-initialisation
+// over new button models lets go of the old ones, and a destroyed view leaves
+// no handler in the models it had.
+TEST_F(MetaProtocolTest, ButtonHandlersLeaveOldModelsOnReinitialisationAndAllModelsOnDestroy) {
+    MainMeta meta(game.scene());
+    AnnounceWidgets(meta);
+    game.Step(5);
+    auto oldOne = one, oldTwo = two;
+    one = std::make_shared<ButtonModel>();
+    two = std::make_shared<ButtonModel>();
+    meta.group->SetActive(false);
+    meta.group->SetActive(true);
+    AnnounceWidgets(meta);
+    game.Step(5);
+    ASSERT_EQ(meta.announcements, 2);
+    EXPECT_EQ(oldOne->ClickedCallback().Count(), 0u);
+    EXPECT_EQ(oldTwo->ClickedCallback().Count(), 0u);
+    EXPECT_EQ(one->ClickedCallback().Count(), 1u);
+    EXPECT_EQ(two->ClickedCallback().Count(), 1u);
+
+    game.scene().Destroy(meta.group);
+    game.Step();
+    EXPECT_EQ(one->ClickedCallback().Count(), 0u);
+    EXPECT_EQ(two->ClickedCallback().Count(), 0u);
+    one->ClickedCallback()();  // reaches nothing, and nothing dangles
+}
+
 TEST_F(MetaProtocolTest, ModelsAnnouncedBeforeTheViewIsEnabledAreCounted) {
     MainMeta meta(game.scene());
     meta.view->SetEnabled(false);  // its listeners still hear the announcements

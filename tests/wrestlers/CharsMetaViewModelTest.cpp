@@ -62,6 +62,19 @@ TEST_F(CharsMetaViewModelTest, ModelIsAnnouncedOncePerViewReadyAndOnlyWhileEnabl
     game.Step();
     EXPECT_EQ(announced, 2);
     EXPECT_NE(model, first) << "every view-ready signal creates a new model";
+
+    // The flows may hold the models longer than the component lives: once it
+    // is gone their commands reach nothing.
+    first->DestroyCommand()();
+    EXPECT_EQ(log->raised, std::vector<std::string>{"destroy"}) << "an older model still works";
+    game.scene().Destroy(&vm->Object());
+    game.Step();
+    for (const auto& m : {first, model}) {
+        EXPECT_TRUE(m->DestroyCommand().Empty());
+        EXPECT_TRUE(m->SpawnCommand().Empty());
+        m->ReleaseCommand()();
+    }
+    EXPECT_EQ(log->raised, std::vector<std::string>{"destroy"});
 }
 
 TEST_F(CharsMetaViewModelTest, CommandsRaiseTheirChannels) {

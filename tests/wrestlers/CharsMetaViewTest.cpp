@@ -82,6 +82,13 @@ TEST_F(CharsMetaViewTest, ReannouncingAModelLeavesOneScoreHandlerEach) {
         EXPECT_EQ(m->LeftCharScoresCallback().Count(), 1u);
         EXPECT_EQ(m->RightCharScoresCallback().Count(), 1u);
     }
+    // The models live with the game scene; a gone meta view leaves them clean.
+    game.scene().Destroy(&view->Object());
+    game.Step();
+    for (auto* m : {model.get(), fresh.get()}) {
+        EXPECT_EQ(m->LeftCharScoresCallback().Count(), 0u);
+        EXPECT_EQ(m->RightCharScoresCallback().Count(), 0u);
+    }
 }
 
 TEST_F(CharsMetaViewTest, SpawnUsesTheActiveArenasPositionAndStartsUpThirtyFramesLater) {

@@ -91,6 +91,34 @@ TEST_F(CharsViewTest, AHeadOnTheGroundScoresForTheOtherSide) {
     EXPECT_EQ(log->raised, (std::vector<std::string>{"rightScores", "leftScores"}));
 }
 
+// The wrestlers' models can outlive the pair view: its score handlers are
+// there only while it is enabled, move to a model announced again, and leave
+// with the view.
+TEST_F(CharsViewTest, ScoreHandlersAreHeldOnlyWhileTheViewIsEnabledAndLeaveWithIt) {
+    Join();
+    auto handlers = [](const std::shared_ptr<CharModel>& m) { return m->OnHeadSmashedGroundCallback().Count(); };
+    EXPECT_EQ(handlers(left), 1u);
+    EXPECT_EQ(handlers(right), 1u);
+
+    view->Object().SetActive(false);
+    EXPECT_EQ(handlers(left) + handlers(right), 0u);
+    left->OnHeadSmashedGroundCallback()();
+    view->Object().SetActive(true);
+    right->OnHeadSmashedGroundCallback()();
+    EXPECT_EQ(log->raised, std::vector<std::string>{"leftScores"}) << "heard again once enabled";
+
+    auto fresh = std::make_shared<CharModel>();
+    view->LeftCharModelCallback(fresh);
+    EXPECT_EQ(handlers(left), 0u) << "the model it replaced is let go";
+    EXPECT_EQ(handlers(fresh), 1u);
+    EXPECT_EQ(handlers(right), 1u);
+
+    game.scene().Destroy(&view->Object());
+    game.Step();
+    EXPECT_EQ(handlers(fresh) + handlers(right), 0u);
+    fresh->OnHeadSmashedGroundCallback()();  // nothing left to reach a gone view
+}
+
 TEST(CharViewModelTest, CommandsRaiseTheWrestlersOwnChannelsAndGroundReportsReachTheModel) {
     Testing::TestGame game;
     auto& scene = game.scene();

@@ -13,14 +13,10 @@ void GamePlayPanelMetaView::PauseButtonClickableModelInitializedCallback(ButtonM
 }
 
 void GamePlayPanelMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_pauseButtonButtonModel->ClickedCallback(), Engine::Bind(this, &GamePlayPanelMetaView::pauseButtonClickedCallback));
+    Subscribe(_pauseButtonButtonModel, _pauseButtonButtonModel->ClickedCallback(), Engine::Bind(this, &GamePlayPanelMetaView::pauseButtonClickedCallback));
     BuildShowHideMachine(_panelModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void GamePlayPanelMetaView::OnDestroy() {
-    if (_pauseButtonButtonModel) _pauseButtonButtonModel->ClickedCallback() -= Engine::Bind(this, &GamePlayPanelMetaView::pauseButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View::GamePlay

@@ -12,7 +12,6 @@ public:
     GameEventPtr _pauseButtonClickedGE;
 
     void OnEnable() override { Init(2); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     void PauseButtonClickableModelInitializedCallback(ButtonModelPtr model);
 

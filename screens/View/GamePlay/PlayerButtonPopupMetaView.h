@@ -15,7 +15,6 @@ public:
     GameEventPtr _buttonReleasedGE;
 
     void OnEnable() override { Init(2); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     // (Named after the pause button the widget layer shares its shape with.)
     void PauseButtonClickableModelInitializedCallback(ButtonModelPtr model);

@@ -13,14 +13,10 @@ void RetryButtonPopupMetaView::RetryButtonClickableModelInitializedCallback(Butt
 }
 
 void RetryButtonPopupMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_buttonButtonModel->ClickedCallback(), Engine::Bind(this, &RetryButtonPopupMetaView::reTryButtonClickedCallback));
+    Subscribe(_buttonButtonModel, _buttonButtonModel->ClickedCallback(), Engine::Bind(this, &RetryButtonPopupMetaView::reTryButtonClickedCallback));
     BuildShowHideMachine(_popupModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void RetryButtonPopupMetaView::OnDestroy() {
-    if (_buttonButtonModel) _buttonButtonModel->ClickedCallback() -= Engine::Bind(this, &RetryButtonPopupMetaView::reTryButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View::GamePlay

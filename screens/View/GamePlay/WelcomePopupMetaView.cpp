@@ -13,14 +13,10 @@ void WelcomePopupMetaView::ButtonClickableModelInitializedCallback(ButtonModelPt
 }
 
 void WelcomePopupMetaView::ModelsAreInitialized() {
-    SubscribeOnce(_buttonModel->ClickedCallback(), Engine::Bind(this, &WelcomePopupMetaView::onButtonClickedCallback));
+    Subscribe(_buttonModel, _buttonModel->ClickedCallback(), Engine::Bind(this, &WelcomePopupMetaView::onButtonClickedCallback));
     BuildShowHideMachine(_popupModel, kMachineName);
     RaiseViewReady();
 }
 
-// The button models outlive this view when the widgets stay; leave no handler behind.
-void WelcomePopupMetaView::OnDestroy() {
-    if (_buttonModel) _buttonModel->ClickedCallback() -= Engine::Bind(this, &WelcomePopupMetaView::onButtonClickedCallback);
-}
 
 }  // namespace UI::MetaMVVM::View::GamePlay

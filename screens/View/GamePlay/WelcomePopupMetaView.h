@@ -12,7 +12,6 @@ public:
     GameEventPtr _buttonClickedGE;
 
     void OnEnable() override { Init(2); }
-    void OnDestroy() override;
     void PanelShowHideModelInitializedCallback(ShowHideModelPtr model);
     void ButtonClickableModelInitializedCallback(ButtonModelPtr model);
 

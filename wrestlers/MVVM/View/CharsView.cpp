@@ -11,17 +11,35 @@ Engine::Task CharsView::joinModels() {
     co_await Engine::WaitUntil([this] { return _leftModelInited && _rightModelInited; });
     if (!_passGOGE) throw Engine::NullReferenceError("CharsView on \"" + Name() + "\" has no _passGOGE");
     _passGOGE->Raise(&Object(), Name());
-    _leftModel->OnHeadSmashedGroundCallback() += Engine::Bind(this, &CharsView::leftHeadSmashed);
-    _rightModel->OnHeadSmashedGroundCallback() += Engine::Bind(this, &CharsView::rightHeadSmashed);
+    _reported = true;
+    if (IsActiveAndEnabled()) hookScores();
 }
 
+void CharsView::OnEnable() {
+    if (_reported) hookScores();
+}
+void CharsView::OnDisable() { _scoreSubscriptions.Clear(); }
+void CharsView::OnDestroy() { _scoreSubscriptions.Clear(); }
+
+void CharsView::hookScores() {
+    _scoreSubscriptions.Clear();
+    _scoreSubscriptions.Add(_leftModel, _leftModel->OnHeadSmashedGroundCallback(),
+                            Engine::Bind(this, &CharsView::leftHeadSmashed));
+    _scoreSubscriptions.Add(_rightModel, _rightModel->OnHeadSmashedGroundCallback(),
+                            Engine::Bind(this, &CharsView::rightHeadSmashed));
+}
+
+// A model announced again after the pair was reported takes over the score
+// handler of that side; the old model is let go.
 void CharsView::LeftCharModelCallback(std::shared_ptr<Model::ICharModel> model) {
     _leftModel = std::move(model);
     _leftModelInited = true;
+    if (_reported && IsActiveAndEnabled()) hookScores();
 }
 void CharsView::RightCharModelCallback(std::shared_ptr<Model::ICharModel> model) {
     _rightModel = std::move(model);
     _rightModelInited = true;
+    if (_reported && IsActiveAndEnabled()) hookScores();
 }
 
 void CharsView::StartupCharsViewCallback() {}

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
@@ -21,6 +22,11 @@ public:
 
     // Waits for both models, then reports the pair and hooks up the scores.
     void Start() override;
+    // The score handlers live in the wrestlers' models, which can outlive this
+    // component: they are held only while it is enabled and joined.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     void LeftCharModelCallback(std::shared_ptr<Model::ICharModel> model);
     void RightCharModelCallback(std::shared_ptr<Model::ICharModel> model);
@@ -34,11 +40,15 @@ public:
     void CloseRightCharLegCallback();
 
     bool Joined() const { return _leftModelInited && _rightModelInited; }
+    // Score handlers currently added to the models (two once joined).
+    size_t ScoreSubscriptionCount() const { return _scoreSubscriptions.Count(); }
 
 private:
     Engine::Task joinModels();
     void leftHeadSmashed();
     void rightHeadSmashed();
+    // Drops the handlers on the models it had, then adds them to the current ones.
+    void hookScores();
     // Leg commands only go out once both models are known.
     static void openLegs(Model::ICharModel* model);
     static void closeLegs(Model::ICharModel* model);
@@ -47,6 +57,8 @@ private:
     bool _rightModelInited = false;
     std::shared_ptr<Model::ICharModel> _leftModel;
     std::shared_ptr<Model::ICharModel> _rightModel;
+    bool _reported = false;  // the pair has been reported; scores are hooked from then on
+    Engine::Subscriptions _scoreSubscriptions;
 };
 
 }  // namespace Chars::MVVM::View

@@ -14,6 +14,8 @@ void CharsMetaView::OnEnable() {
 
 void CharsMetaView::OnDisable() { _waitForModels = false; }
 
+void CharsMetaView::OnDestroy() { _scoreSubscriptions.Clear(); }
+
 Engine::Task CharsMetaView::announceWhenReady(uint64_t enabling) {
     co_await Engine::WaitUntil([this] { return _modelInited; });
     if (enabling != _enabling || !_waitForModels) co_return;
@@ -28,10 +30,8 @@ void CharsMetaView::OnModelInitedCallback(std::shared_ptr<Chars::MVVM::Model::IC
 // Remove, then add: a model announced again keeps one handler per score.
 Engine::Task CharsMetaView::hookScores(std::shared_ptr<Chars::MVVM::Model::ICharsModel> model) {
     co_await Engine::WaitUntil([this] { return _waitForModels; });
-    model->LeftCharScoresCallback() -= Bind(this, &CharsMetaView::leftScores);
-    model->LeftCharScoresCallback() += Bind(this, &CharsMetaView::leftScores);
-    model->RightCharScoresCallback() -= Bind(this, &CharsMetaView::rightScores);
-    model->RightCharScoresCallback() += Bind(this, &CharsMetaView::rightScores);
+    _scoreSubscriptions.Add(model, model->LeftCharScoresCallback(), Bind(this, &CharsMetaView::leftScores));
+    _scoreSubscriptions.Add(model, model->RightCharScoresCallback(), Bind(this, &CharsMetaView::rightScores));
     _modelInited = true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Variables/IntReference.h"
@@ -31,6 +32,9 @@ public:
     // Waits for the pair model, then raises _viewReadyGE (once per enabling).
     void OnEnable() override;
     void OnDisable() override;
+    // Lets go of the score handlers on every pair model it was given: the
+    // models live with the game scene and can outlive this component.
+    void OnDestroy() override;
 
     void OnModelInitedCallback(std::shared_ptr<Chars::MVVM::Model::ICharsModel> model);
     void SpawnCallback(bool isBot);
@@ -60,6 +64,9 @@ private:
     bool _isBot = false;
     uint64_t _enabling = 0;  // counts enablings, so a stale wait raises nothing
     std::shared_ptr<Chars::MVVM::Model::ICharsModel> _model;
+    // Every model announced keeps its handlers (a later one does not take them
+    // away); all of them go when this component does.
+    Engine::Subscriptions _scoreSubscriptions;
 };
 
 }  // namespace Chars::MetaMVVM::View

@@ -11,19 +11,21 @@ using Engine::Bind;
 
 void CharsMetaViewModel::Awake() { _name = Name(); }
 
+void CharsMetaViewModel::OnDestroy() { _commandSubscriptions.Clear(); }
+
 void CharsMetaViewModel::MetaViewReadyCallback() { createModel(); }
 
 Engine::Task CharsMetaViewModel::createModel() {
     co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
     _model = std::make_shared<Model::CharsModel>();
-    _model->SpawnCommand() += Bind(this, &CharsMetaViewModel::spawn);
-    _model->ReleaseCommand() += Bind(this, &CharsMetaViewModel::release);
-    _model->DestroyCommand() += Bind(this, &CharsMetaViewModel::destroy);
-    _model->BotActiveCommand() += Bind(this, &CharsMetaViewModel::botActive);
-    _model->ButtonPressedCommand() += Bind(this, &CharsMetaViewModel::buttonPressed);
-    _model->ButtonReleasedCommand() += Bind(this, &CharsMetaViewModel::buttonReleased);
-    _model->PauseCharsCommand() += Bind(this, &CharsMetaViewModel::pauseChars);
-    _model->ResumeCharsCommand() += Bind(this, &CharsMetaViewModel::resumeChars);
+    _commandSubscriptions.Add(_model, _model->SpawnCommand(), Bind(this, &CharsMetaViewModel::spawn));
+    _commandSubscriptions.Add(_model, _model->ReleaseCommand(), Bind(this, &CharsMetaViewModel::release));
+    _commandSubscriptions.Add(_model, _model->DestroyCommand(), Bind(this, &CharsMetaViewModel::destroy));
+    _commandSubscriptions.Add(_model, _model->BotActiveCommand(), Bind(this, &CharsMetaViewModel::botActive));
+    _commandSubscriptions.Add(_model, _model->ButtonPressedCommand(), Bind(this, &CharsMetaViewModel::buttonPressed));
+    _commandSubscriptions.Add(_model, _model->ButtonReleasedCommand(), Bind(this, &CharsMetaViewModel::buttonReleased));
+    _commandSubscriptions.Add(_model, _model->PauseCharsCommand(), Bind(this, &CharsMetaViewModel::pauseChars));
+    _commandSubscriptions.Add(_model, _model->ResumeCharsCommand(), Bind(this, &CharsMetaViewModel::resumeChars));
     if (!_modelInitedGE)
         throw Engine::NullReferenceError("CharsMetaViewModel on \"" + _name + "\" has no _modelInitedGE");
     _modelInitedGE->Raise(_model, _name);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
@@ -33,6 +34,9 @@ public:
     std::shared_ptr<ScriptableObjects::Events::GenericCharsMetaModelT0GameEvent> _modelInitedGE;
 
     void Awake() override;
+    // The flows hold the meta models it made, maybe longer than this
+    // component lives: its command handlers leave them when it goes.
+    void OnDestroy() override;
 
     // Once enabled: a new meta model, announced on _modelInitedGE.
     void MetaViewReadyCallback();
@@ -60,6 +64,8 @@ private:
                const char* field) const;
 
     std::shared_ptr<Model::CharsModel> _model;
+    // Command handlers on every model made; an older model keeps working.
+    Engine::Subscriptions _commandSubscriptions;
     bool _isBot = false;
     std::string _name;
 };
