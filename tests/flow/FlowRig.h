@@ -77,10 +77,9 @@ public:
 
 // A screen object (switched off) and the group that switches it.
 template <class Screen>
-Screen* AddScreen(Engine::Scene& scene, const std::string& name, Journal& journal, Core::MVVMInitializer** group,
-                  bool startActive = false) {
+Screen* AddScreen(Engine::Scene& scene, const std::string& name, Journal& journal, Core::MVVMInitializer** group) {
     auto* object = scene.CreateObject(name);
-    object->SetActive(startActive);
+    object->SetActive(false);
     auto* screen = object->AddComponent<Screen>();
     screen->journal = &journal;
     if (group) {

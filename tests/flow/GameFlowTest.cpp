@@ -93,6 +93,24 @@ TEST(GameFlow, ReturnFromAMatchShowsTheMenuAgainWithAFreshModel) {
               (std::vector<std::string>{"StartupState", "MainState", "IdleState", "TwoPlayersGameState"}));
 }
 
+// The match asks about the rate-us prompt in the frame after it started, while
+// IdleState may still wait for its base work; the pass-through visit replaces
+// that one, so IdleState's entry work runs once, not once per visit.
+TEST(GameFlow, AVisitOvertakenBeforeItsBaseWorkDoesNothingLater) {
+    GameRig rig;
+    rig.ShowMenu();
+    rig.main->model->OnePlayerClickedCallback()();
+    rig.t.Step(2);
+    rig.main->model->HidedCallback()();
+    ASSERT_EQ(rig.machine->CurrentState(), rig.idle());
+    rig.journal.clear();
+
+    Engine::Preferences::SetInt("RATEUS", 3);
+    rig.idle()->ShowRateusCallback();  // through AndroidRateusState and back, within the call
+    rig.t.Step(3);
+    EXPECT_EQ(rig.journal, (Journal{"rate-us done", "start tuning"}));
+}
+
 TEST(GameFlow, RequestsOutsideTheirStateFailWithTheMachinesMessage) {
     GameRig rig;
     auto expectUnhandled = [&rig](const std::function<void()>& request, const std::string& message) {

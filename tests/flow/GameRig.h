@@ -1,6 +1,6 @@
 // The game machine in a test scene: the main menu behind a group that
 // MainState switches on and StartupState switches off, the rate-us popup
-// announced from the start, and a scripted review service.
+// announced before the machine starts, and a scripted review service.
 #pragma once
 #include <memory>
 
@@ -34,7 +34,7 @@ struct GameRig {
         scene.BeginBuild();
         Core::MVVMInitializer* mainGroup = nullptr;
         main = AddScreen<MainScreen>(scene, "main", journal, &mainGroup);
-        rateUs = AddScreen<RateUsScreen>(scene, "rateus", journal, nullptr, true);
+        rateUs = AddScreen<RateUsScreen>(scene, "rateus", journal, nullptr);
         auto uiOn = Heard(scene, journal, "ui on");
         auto uiOff = Heard(scene, journal, "ui off");
         auto rateusDone = Heard(scene, journal, "rate-us done");
@@ -71,6 +71,7 @@ struct GameRig {
             .To(machine->_twoPlayersGameState, &TwoPlayersGameState::MainModelCallback);
         Core::Events::Wire(rateUs->_modelGE).To(machine->_androidRateusState, &AndroidRateusState::ModelCallback);
         scene.EndBuild();
+        rateUs->Object().SetActive(true);  // announced once its listener hears
         machine->Init();
     }
 
