@@ -110,8 +110,14 @@ TEST(MatchFlow, ScoringAddsAStarAndGoesOnOrWins) {
                                                                                              : *rig.blackScore;
         score.Value = c.starsBefore;
         rig.journal.clear();
-        rig.Score(c.scorer);
         const std::string colour = ToString(c.scorer);
+        rig.held.insert("Holder.Star(" + colour + ")");
+        rig.Score(c.scorer);
+        // Blue and Red remove the pair only once their star has shown; Black does not wait.
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Scores.Hide(" + colour + ")"); }));
+        rig.Step(3);
+        EXPECT_EQ(rig.Saw("Chars.Destroy"), c.scorer == CharType::Black);
+        rig.holder->ScoreShowedCallback()(c.scorer);
         ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Chars.Destroy"); }));
         EXPECT_EQ(rig.Count("raise:_prepareRateusGE"), c.starsBefore == 0 ? 1 : 0);
         EXPECT_EQ(score.Value, c.starsBefore + 1);
@@ -133,7 +139,9 @@ TEST(MatchFlow, ScoringAddsAStarAndGoesOnOrWins) {
             EXPECT_TRUE(rig.Saw("WinsStar.Show(" + colour + ")"));
             EXPECT_FALSE(rig.Saw("Map.Spawn(" + std::to_string(rig.activeIndex->Value) + ")"));
         } else {
-            EXPECT_TRUE(rig.RunTo(rig.machine->_tutorialState));  // through MapState and CharsState
+            ::StateMachine::Mono::IMonoState* nextReady = rig.machine->_onePlayGameReadyState;
+            if (c.gameType == 2) nextReady = rig.machine->_twoPlayGamePlayersReadyState;
+            EXPECT_TRUE(rig.RunTo(nextReady));  // a new round: MapState, CharsState, prompt, buttons
             EXPECT_TRUE(rig.InOrder({"Map.Destroy", "Chars.Destroy", "Chars.Spawn(" +
                                                                        std::string(c.gameType == 1 ? "true" : "false") +
                                                                        ")"}));
@@ -173,6 +181,9 @@ TEST(MatchFlow, WonMatchIsReplayedOrLeft) {
             EXPECT_FALSE(rig.isGamePlay->Value);
             EXPECT_EQ(rig.Find("HUD.Hide"), rig.Find("HUD.Hide", rig.Find("Won.Hide(Blue)")));  // left to the teardown
             ASSERT_TRUE(rig.RunTo(rig.machine->_idleState));
+            int initEntries = 0;
+            for (auto& line : rig.log.infos) initEntries += line == "GPSM: InitState";
+            EXPECT_EQ(initEntries, 2);  // back through StartupState and InitState
             EXPECT_EQ(rig.blueScore->Value, 0);
             EXPECT_TRUE(rig.InOrder({"Chars.Destroy", "Map.Destroy", "HUD.Hide", "Holder.Hide(Black)",
                                      "Holder.Hide(Blue)", "raise:_showMainGE", "raise:_showInterstitialGE"}));
