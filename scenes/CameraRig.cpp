@@ -202,11 +202,11 @@ std::vector<BackdropLayerView::Shape> Clouds() {
     return out;
 }
 
-// The earth below the arena: it fills what lies under the arena's floor and
-// keeps below the floors' lowest edge, so no arena scenery is hidden.
+// The earth below the arena: flush with the floors' lowest edge (y = -3), so
+// it carries them on downwards, and low enough to hide no arena scenery.
 std::vector<BackdropLayerView::Shape> Ground() {
-    std::vector<BackdropLayerView::Shape> out{Box(-kWide, kDeep, kWide, -3.4f)};
-    for (int i = -14; i <= 14; ++i) out.push_back(Circle(i * 4.0f + Wobble(i, 0.8f), -4.4f, 1.2f + Wobble(i + 1, 0.2f)));
+    std::vector<BackdropLayerView::Shape> out{Box(-kWide, kDeep, kWide, -3.0f)};
+    for (int i = -14; i <= 14; ++i) out.push_back(Circle(i * 4.0f + Wobble(i, 0.8f), -4.0f, 1.0f + Wobble(i + 1, 0.15f)));
     return out;
 }
 

@@ -27,11 +27,14 @@
 namespace Scenes {
 
 struct CameraRig {
-    // How the follower frames the arenas: at rest the authored arena view,
-    // zoomed in a little while the action is fast.
-    static constexpr Engine::Vec3 kOffset{-0.9f, 0.6f, -10.0f};
-    static constexpr float kMaxZoomOut = 5.0f;
-    static constexpr float kMinZoomIn = 4.0f;
+    // How the follower frames the arenas, which are authored for a view of
+    // size 5 around (0, 2.5): the target is Blue's arm (about (0.9, 1.9) while
+    // held, nearer the floor once the wrestlers fall), so the offset puts the
+    // pair in the middle with the floor low in the view; at rest a little more
+    // than the authored view, zoomed in a little while the action is fast.
+    static constexpr Engine::Vec3 kOffset{-0.9f, 1.2f, -10.0f};
+    static constexpr float kMaxZoomOut = 5.5f;
+    static constexpr float kMinZoomIn = 4.5f;
 
     Engine::SceneObject* cameraObject = nullptr;
     Engine::Camera* camera = nullptr;
