@@ -30,6 +30,11 @@ void IdleState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
 
 Engine::Task IdleState::enter() {
     co_await BaseWorkDone();
+    // The first entry, right after start-up, can come before the match
+    // screens have announced their models (they take a few frames after
+    // their groups come on). No round can be in play then, and the next
+    // entry (from the ready states) subscribes, so there is nothing to do.
+    if (!_smIsActive && (!_gamePlayModel || !_charsModel)) co_return;
     auto& hud = FlowSupport::Need(*this, _gamePlayModel, "_gamePlayModel");
     auto& chars = FlowSupport::Need(*this, _charsModel, "_charsModel");
     _subscriptions.Add(_gamePlayModel, hud.PauseClickedCallback(),

@@ -423,3 +423,30 @@ TEST(MatchFlow, ButtonsStayConnectedOnceAcrossMatches) {
 
 }  // namespace
 }  // namespace MatchTesting
+
+namespace MatchTesting {
+namespace {
+
+// The screens InitState switches on announce their models some frames later;
+// the first idle visit, before any match, does not fail for want of them.
+TEST(MatchFlow, FirstIdleVisitBeforeTheModelsArriveDoesNotFail) {
+    MatchRig rig;
+    rig.AnnounceModels();
+    auto* idle = rig.machine->_idleState;
+    idle->_gamePlayModel.reset();
+    idle->_charsModel.reset();
+    rig.machine->Init();
+    ASSERT_TRUE(rig.RunTo(idle));
+    rig.Step(10);
+    EXPECT_TRUE(rig.log.errors.empty()) << rig.log.errors.front();
+    idle->GamePlayModelCallback(rig.hud);
+    idle->CharsModelCallback(rig.chars);
+    rig.Step(2);
+    rig.PlayFirstRound(1);
+    rig.Score(CharType::Black);
+    EXPECT_EQ(rig.State(), rig.machine->_blackScoresState);
+    EXPECT_TRUE(rig.log.errors.empty()) << rig.log.errors.front();
+}
+
+}  // namespace
+}  // namespace MatchTesting
