@@ -41,19 +41,28 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
         ->check(CLI::IsMember({"info", "error", "off"}));
     app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);
-    auto* sandbox =
-        app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
-            ->check(CLI::Range(0, 23));
-    // Only the sandbox has a choice of pair: alone, the flag would be silently ignored.
-    app.add_flag("--two-players", out.twoPlayers, "Sandbox: a Blue and a Red wrestler instead of Blue and Black")
-        ->needs(sandbox);
-    app.add_flag("--autoplay", out.autoplay,
-                 "Sandbox: press and release both wrestlers' buttons at random (150 to 1500 ms of game time)")
-        ->needs(sandbox);
-    app.add_option("--seed", out.seed, "Autoplay: the random sequence to play (default 1)");
+    app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
+        ->check(CLI::Range(0, 23));
+    auto* autoplay = app.add_flag(
+        "--autoplay", out.autoplay,
+        "A scripted player plays: accepts the terms, starts a match, presses the player buttons at random (150 to "
+        "1500 ms of game time), plays again until --matches are over, then goes back to the menu and ends the run; "
+        "with --sandbox, presses both wrestlers' buttons at random");
+    // Only the sandbox and the autoplay have a choice of game type: alone, the
+    // flag would be silently ignored.
+    app.add_flag("--two-players", out.twoPlayers,
+                                    "With --sandbox: a Blue and a Red wrestler instead of Blue and Black; with "
+                                    "--autoplay: two-player matches");
+    app.add_option("--matches", out.matches, "Autoplay: matches to play before going back to the menu (default 1)")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(autoplay);
+    app.add_option("--seed", out.seed,
+                   "Autoplay's random sequence (default 1) and the arena draw (default: from the clock)");
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
     try {
         app.parse(argc, argv);
+        if (out.twoPlayers && !out.sandbox && !out.autoplay)
+            throw CLI::ValidationError("--two-players", "needs --sandbox or --autoplay");
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;

@@ -15,9 +15,10 @@ struct Options {
     std::string logLevel = "info";
     std::string inputScript;
     std::optional<int> sandbox;   // arena index 0..23: the physics sandbox
-    bool twoPlayers = false;      // sandbox: a Blue-Red pair instead of Blue-Black
-    bool autoplay = false;        // sandbox: both buttons pressed at random
-    uint32_t seed = 1;            // autoplay's random sequence
+    bool twoPlayers = false;      // sandbox: a Blue-Red pair; game autoplay: two-player matches
+    bool autoplay = false;        // a scripted player plays (the game, or the sandbox's buttons)
+    int matches = 1;              // game autoplay: matches to play before going back to the menu
+    std::optional<uint32_t> seed; // autoplay's random sequence and the arena draw (default: autoplay 1, draw from the clock)
     std::string galleryDir;       // write a screenshot of every screen here
 };
 

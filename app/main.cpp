@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (opt.autoplay) {
+    if (opt.autoplay && opt.sandbox) {
         // Until --seconds or --frames ends the run, or an hour of real time.
         int64_t endMs = 3600 * 1000;
         if (opt.seconds) endMs = static_cast<int64_t>(*opt.seconds * 1000);
         else if (opt.frames) endMs = *opt.frames * 1000 / 60;
-        auto presses = Scenes::SandboxAutoplay::Script(opt.seed, Scenes::SandboxDirector::kReleaseDelayMs, endMs,
+        auto presses = Scenes::SandboxAutoplay::Script(opt.seed.value_or(1), Scenes::SandboxDirector::kReleaseDelayMs, endMs,
                                                        Core::GameStartup::kTimeScale);
         config.script.insert(config.script.end(), presses.begin(), presses.end());
         std::stable_sort(config.script.begin(), config.script.end(), [](auto& a, auto& b) { return a.ms < b.ms; });
@@ -85,7 +85,16 @@ int main(int argc, char** argv) {
     try {
         Engine::Game game(config);
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
-        Scenes::RegisterScenes(game);
+        Scenes::GameOptions options;
+        options.seed = opt.seed;
+        if (opt.autoplay && !opt.sandbox) {
+            Scenes::GameAutoplay::Settings play;
+            play.seed = opt.seed.value_or(1);
+            play.matches = opt.matches;
+            play.twoPlayers = opt.twoPlayers;
+            options.autoplay = play;
+        }
+        Scenes::RegisterScenes(game, options);
         if (gallery) {
             Scenes::RegisterGallery(game, opt.galleryDir);
             game.LoadSceneNow("Gallery");

@@ -1,7 +1,5 @@
 #include "scenes/Scenes.h"
 
-#include "engine/Render.h"
-#include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/TitleView.h"
 
@@ -9,22 +7,15 @@ namespace Scenes {
 
 void RegisterInputVerbs() {}
 
-void RegisterScenes(Engine::Game& game) {
+void RegisterScenes(Engine::Game& game, GameOptions options) {
     game.RegisterScene("Startup", BuildStartupScene);
-    game.RegisterScene("Game", BuildGameScene);
+    game.RegisterScene("Game", [options](Engine::Scene& scene) { BuildGameScene(scene, options); });
 }
 
 void BuildStartupScene(Engine::Scene& scene) {
     auto* loader = scene.CreateObject("Startup");
     loader->AddComponent<Core::Startup>();
     loader->AddComponent<TitleView>()->waitMs = Core::Startup::kWaitMs;
-}
-
-void BuildGameScene(Engine::Scene& scene) {
-    auto* camera = scene.CreateObject("Main Camera");
-    camera->transform.localPosition = {0, 0, -10};
-    camera->AddComponent<Engine::Camera>();
-    scene.CreateObject("GameStartup")->AddComponent<Core::GameStartup>();
 }
 
 }  // namespace Scenes

@@ -71,8 +71,9 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--seconds", "-1"}, "--seconds: must not be negative"},
         {{"--log-level", "loud"}, "--log-level"},
         {{"--sandbox", "24"}, "--sandbox"},
-        {{"--two-players"}, "--sandbox"},
-        {{"--autoplay"}, "--sandbox"},
+        {{"--two-players"}, "needs --sandbox or --autoplay"},
+        {{"--matches", "3"}, "--autoplay"},
+        {{"--autoplay", "--matches", "0"}, "--matches"},
         {{"--input-script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--headless", "extra"}, "extra"},
     };

@@ -1,0 +1,33 @@
+// The services the flows talk to.
+//
+//   Raised by                  Channel               Heard by
+//   most flow states           _uiIsClickable        UICameraManager.ClickableCallback
+//   most flow states           _uiIsNotClickable     UICameraManager.UnClickableCallback
+//   wrestlers' meta layer      metaModelInitedGE     BotManager.CharsModelCallback
+//   GPSM IdleState             _pauseBotGE           BotManager.PauseBotCallback
+//   GPSM IdleState             _resumeBotGE          BotManager.ResumeBotCallback
+//   GPSM IdleState             _resetBotGE           BotManager.ResetManager
+// The camera's own channels are wired by the camera rig.
+#include "foundation/Events/Wire.h"
+#include "scenes/Game/GameParts.h"
+
+namespace Scenes {
+
+using Core::Events::Wire;
+using Logic::BotManager::BotManager;
+using Services::UICameraManager;
+
+void WireServices(GameParts& parts) {
+    Wire(parts.uiIsClickable).To(parts.uiSwitch, &UICameraManager::ClickableCallback);
+    Wire(parts.uiIsNotClickable).To(parts.uiSwitch, &UICameraManager::UnClickableCallback);
+
+    BotManager* bot = parts.bot;
+    bot->_modelCount = 1;
+    bot->_mainThreadDispatcher = parts.dispatcher;
+    Wire(parts.wrestlers.metaModelInitedGE).To(bot, &BotManager::CharsModelCallback);
+    Wire(parts.pauseBotGE).To(bot, &BotManager::PauseBotCallback);
+    Wire(parts.resumeBotGE).To(bot, &BotManager::ResumeBotCallback);
+    Wire(parts.resetBotGE).To(bot, &BotManager::ResetManager);
+}
+
+}  // namespace Scenes

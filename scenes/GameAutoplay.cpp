@@ -1,0 +1,173 @@
+#include "scenes/GameAutoplay.h"
+
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/UICanvas.h"
+#include "engine/UIInput.h"
+
+namespace Scenes {
+
+namespace {
+constexpr int64_t kTapGapMs = 250;  // between two taps, so a screen has time to react
+}
+
+void GameAutoplay::Start() {
+    _random.seed(settings.seed);
+    _players = {{"BluePlayerButton", SDLK_l}, {"RedPlayerButton", SDLK_s}};
+    _lastChangeMs = Engine::Time::GameTimeMs();
+}
+
+void GameAutoplay::Update() {
+    if (_quitting) return;
+    watchStall();
+    if (_quitting) return;
+    if (!_pendingUp.empty()) {
+        Engine::InputEvent up;
+        up.type = Engine::InputEventType::PointerUp;
+        up.x = _upX;
+        up.y = _upY;
+        Engine::Game::Current().PostInput(up);
+        _pendingUp.clear();
+        return;
+    }
+    playButtons();
+    const int64_t now = Engine::Time::GameTimeMs();
+    if (!uiOn() || now < _quietUntilMs) return;
+
+    if (tap("TOSAcceptButton") || tap("RateUsNoButton") || tap("WelcomeOkayButton")) return;
+    if (hears("PauseResumeButton")) {
+        if (chance(settings.pauseMainChance)) {
+            if (tap("PauseMainButton")) {
+                ++_matchesOver;
+                _inMatch = false;
+            }
+        } else {
+            tap("PauseResumeButton");
+        }
+        return;
+    }
+    if (hears("RetryButton")) {
+        // The match is won: play again, or go back through the HUD's back button.
+        const bool last = _matchesOver + 1 >= settings.matches;
+        if (last || chance(settings.leaveAfterWinChance)) {
+            if (!hears("HUDPauseButton")) return;  // the HUD is still coming in
+            tap("HUDPauseButton");
+            _inMatch = false;
+        } else {
+            tap("RetryButton");
+            ++_matchesStarted;
+        }
+        ++_matchesOver;
+        return;
+    }
+    if (hears("MainOnePlayerButton")) {
+        if (_matchesOver >= settings.matches) {
+            Engine::Log::Info("Autoplay: {0} {1} over, back at the main menu", _matchesOver, _matchesOver == 1 ? "match" : "matches");
+            _quitting = true;
+            Engine::Game::Current().Quit(0);
+            return;
+        }
+        bool two = settings.twoPlayers;
+        if (settings.alternateGameTypes) two = (_matchesStarted % 2) == 1;
+        if (tap(two ? "MainTwoPlayersButton" : "MainOnePlayerButton")) {
+            ++_matchesStarted;
+            _inMatch = true;
+        }
+        return;
+    }
+    // A pause now and then during a round, rolled once a second of game time.
+    if (_inMatch && settings.pauseChancePerSecond > 0 && hears("HUDPauseButton") && now - _lastPauseRollMs >= 1000) {
+        _lastPauseRollMs = now;
+        if (chance(settings.pauseChancePerSecond)) tap("HUDPauseButton");
+    }
+}
+
+bool GameAutoplay::uiOn() const {
+    const auto& ui = Engine::UIInput::Get();
+    return ui.mouseEnabled && ui.keyboardEnabled;
+}
+
+bool GameAutoplay::hears(const std::string& button) const {
+    return Engine::UIInput::Get().FindButton(button) != nullptr;
+}
+
+// A mouse click in the middle of the button: down now, up at the next frame.
+bool GameAutoplay::tap(const std::string& button) {
+    Engine::UIButton* b = Engine::UIInput::Get().FindButton(button);
+    if (!b) return false;
+    auto* rect = b->GetComponent<Engine::RectTransform>();
+    if (!rect) return false;
+    const Engine::Rect r = rect->ScreenRect();
+    Engine::InputEvent down;
+    down.type = Engine::InputEventType::PointerDown;
+    down.x = r.x + r.w / 2;
+    down.y = r.y + r.h / 2;
+    Engine::Game::Current().PostInput(down);
+    _pendingUp = button;
+    _upX = down.x;
+    _upY = down.y;
+    _quietUntilMs = Engine::Time::GameTimeMs() + kTapGapMs;
+    return true;
+}
+
+// Each player's key goes down and up at random while that player's button is
+// on screen and listening; it is let go as soon as the button goes away.
+void GameAutoplay::playButtons() {
+    const int64_t now = Engine::Time::GameTimeMs();
+    const bool on = uiOn();
+    for (auto& p : _players) {
+        if (!on || !hears(p.button)) {
+            if (p.held) key(p.key, false);
+            p.held = false;
+            p.nextMs = -1;
+            continue;
+        }
+        if (p.nextMs < 0) p.nextMs = now + holdMs();
+        if (now < p.nextMs) continue;
+        p.held = !p.held;
+        key(p.key, p.held);
+        p.nextMs = now + holdMs();
+    }
+}
+
+void GameAutoplay::key(SDL_Keycode code, bool down) {
+    Engine::InputEvent e;
+    e.type = down ? Engine::InputEventType::KeyDown : Engine::InputEventType::KeyUp;
+    e.key = code;
+    Engine::Game::Current().PostInput(e);
+}
+
+void GameAutoplay::watchStall() {
+    const int64_t now = Engine::Time::GameTimeMs();
+    std::vector<const void*> states;
+    states.reserve(machines.size());
+    for (auto* m : machines) states.push_back(m ? m->CurrentState() : nullptr);
+    if (states != _lastStates) {
+        _lastStates = std::move(states);
+        _lastChangeMs = now;
+        return;
+    }
+    const int64_t quiet = now - _lastChangeMs;
+    _longestQuietMs = std::max(_longestQuietMs, quiet);
+    if (quiet <= settings.stallMs) return;
+    std::string where;
+    for (auto* m : machines)
+        if (m && m->CurrentState()) where += (where.empty() ? "" : ", ") + m->CurrentState()->ToString();
+    Engine::Log::Error("Autoplay: no flow state change for {0} ms of game time ({1})", quiet, where);
+    _quitting = true;
+    Engine::Game::Current().Quit(1);
+}
+
+int64_t GameAutoplay::holdMs() {
+    return std::uniform_int_distribution<int64_t>(kMinHoldMs, kMaxHoldMs)(_random);
+}
+
+bool GameAutoplay::chance(double p) {
+    if (p <= 0) return false;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(_random) < p;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,47 @@
+// The whole game played by --autoplay in the real executable, headless, from
+// a fresh data folder: it ends by itself, and one seed gives one game.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/RunGame.h"
+
+namespace {
+
+using Testing::GameProcess;
+
+// The log with the run's own data folder written as DIR.
+std::string Normalised(std::string log, const std::string& dir) {
+    for (size_t at = log.find(dir); at != std::string::npos; at = log.find(dir, at)) log.replace(at, dir.size(), "DIR");
+    return log;
+}
+
+int Count(const std::string& text, const std::string& fragment) {
+    int n = 0;
+    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+TEST(Autoplay, ThreeMatchesEndByThemselvesAndTheSameSeedGivesTheSameLog) {
+    const std::vector<std::string> args = {"--headless", "--autoplay", "--matches", "3", "--seed", "1"};
+    GameProcess first, second;
+    const auto a = first.Run(args);
+    ASSERT_EQ(a.exitCode, 0) << a.err.substr(a.err.size() > 4000 ? a.err.size() - 4000 : 0);
+    EXPECT_EQ(Count(a.err, "Match won by "), 3);
+    EXPECT_EQ(Count(a.err, "Terms of service accepted"), 1);
+    EXPECT_NE(a.err.find("Autoplay: 3 matches over, back at the main menu"), std::string::npos);
+    EXPECT_EQ(Count(a.err, "[error]"), 0) << a.err;
+
+    const auto b = second.Run(args);
+    ASSERT_EQ(b.exitCode, 0);
+    EXPECT_TRUE(Normalised(a.err, first.Dir()) == Normalised(b.err, second.Dir())) << "two runs with seed 1 differ";
+
+    // A later start in the same data folder skips the terms.
+    const auto again = first.Run({"--headless", "--autoplay", "--two-players", "--seed", "2"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NE(again.err.find("Terms of service already accepted"), std::string::npos);
+    EXPECT_EQ(Count(again.err, "Score: Black"), 0);
+    EXPECT_GE(Count(again.err, "Score: "), 5);
+}
+
+}  // namespace
