@@ -3,6 +3,7 @@
 #include "engine/UICanvas.h"
 #include "engine/UIGraphics.h"
 #include "ui/Authoring/WidgetKit.h"
+#include "scenes/GalleryCombos.h"
 #include "scenes/GalleryDirector.h"
 #include "scenes/GalleryModels.h"
 #include "scenes/ScreenLayers.h"
@@ -105,6 +106,7 @@ std::vector<GalleryDirector::Shot> Shots(GalleryModels& m) {
         perColour("WinsStar", m.winsStar);
         perColour("Won", m.won);
     }
+    for (auto& combo : ComboShots(m)) shots.push_back(std::move(combo));
     return shots;
 }
 

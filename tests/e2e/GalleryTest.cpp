@@ -1,5 +1,5 @@
 // The screen gallery as a user runs it: one picture per screen and colour,
-// each a 1280x720 PNG, and a clean exit.
+// then the combinations, each a 1280x720 PNG, and a clean exit.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
@@ -26,6 +26,9 @@ TEST(GalleryExecutable, WritesOnePictureForEveryScreenAndColour) {
     for (const char* colour : {"Black", "Blue", "Red"})
         for (const char* screen : {"Scores-", "ScoreStarsHolder-", "WinsStar-", "Won-"})
             files.push_back(screen + std::string(colour));
+    // Screens together, as a match shows them.
+    for (const char* combo : {"Setup-1P", "Setup-2P", "Play-1P", "Play-2P", "Score", "Won-1P", "Won-2P", "Pause"})
+        files.push_back(std::string("Combo-") + combo);
     for (const auto& name : files) {
         SCOPED_TRACE(name);
         const std::string path = dir + "/" + name + ".png";

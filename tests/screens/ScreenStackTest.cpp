@@ -32,6 +32,7 @@
 #include "screens/Model/WinsStarPopupModel.h"
 #include "screens/Model/WonPopupModel.h"
 #include "screens/Model/WrestlePopupModel.h"
+#include "tests/screens/ScreenStack.h"
 #include "tests/support/TestGame.h"
 #include "ui/View/FrontPanels.h"
 #include "ui/View/GamePanels.h"
@@ -41,17 +42,8 @@
 namespace {
 
 using namespace UI::MetaMVVM;
-using Authoring::BuiltScreen;
-using Authoring::ScreenReadyChannels;
+using namespace Testing::Screens;
 
-// Adds a listener on `host` that hands every model announced on `channel` to `take`.
-template <class Channel, class Fn>
-void Take(Engine::SceneObject* host, const std::shared_ptr<Channel>& channel, Fn take) {
-    using Model = decltype(Core::Events::detail::PayloadOf(static_cast<const Channel*>(nullptr)));
-    auto* listener = host->AddComponent<Core::Events::GenericT0GameEventListener<Model>>();
-    listener->Event = channel;
-    listener->Response.Add(std::function<void(Model)>(take));
-}
 
 // A screen as a flow state sees it: show, hide and their completion counts.
 struct Driver {
@@ -167,58 +159,6 @@ const std::vector<ScreenCase>& Cases() {
     return cases;
 }
 #undef ATTACH
-
-// A headless game with screens built into its scene.
-struct Stack {
-    Testing::TestGame t;
-    ScreenReadyChannels ready;
-    Engine::SceneObject* host = nullptr;
-    Engine::SceneObject* screens = nullptr;
-
-    Stack() {
-        UI::View::UIBaseView::RegisterSharedChannels();
-        t.scene().BeginBuild();
-        host = t.scene().CreateObject("FlowStates");
-        screens = t.scene().CreateObject("Screens");
-    }
-    BuiltScreen Build(Authoring::ScreenBuildFunction build) { return build(screens, ready); }
-    void Ready() {
-        t.scene().EndBuild();
-        t.Step(2);
-    }
-    // Steps until `done` holds; false after 10 s of game time.
-    bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) t.Step();
-        return done();
-    }
-    template <class T>
-    T* Find(const BuiltScreen& screen) const {
-        for (auto* view : screen.views)
-            if (auto* c = view->GetComponent<T>()) return c;
-        return nullptr;
-    }
-};
-
-Engine::Vec2 CentreOf(Engine::Scene& scene, const std::string& objectName) {
-    auto r = scene.Find(objectName)->GetComponent<Engine::RectTransform>()->ScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-}
-
-Engine::InputEvent At(Engine::InputEventType type, Engine::Vec2 p, int64_t finger = 0) {
-    Engine::InputEvent e;
-    e.type = type;
-    e.x = p.x;
-    e.y = p.y;
-    e.finger = finger;
-    return e;
-}
-
-Engine::InputEvent Key(Engine::InputEventType type, SDL_Keycode key) {
-    Engine::InputEvent e;
-    e.type = type;
-    e.key = key;
-    return e;
-}
 
 }  // namespace
 

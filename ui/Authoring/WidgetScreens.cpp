@@ -22,6 +22,10 @@ constexpr const char* kInfoDrop = "ui/animators/InfoDrop.json";
 constexpr const char* kInfoFade = "ui/animators/InfoFade.json";
 constexpr const char* kStarEffect = "ui/animators/StarEffect.json";
 
+// Score-star rows: star size and the distance from one slot to the next.
+constexpr float kStarSize = 78;
+constexpr float kStarPitch = 88;
+
 const std::vector<SDL_Keycode> kMainKeys{SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE};
 
 // The screen's canvas and the object carrying its panel (full screen).
@@ -323,9 +327,11 @@ Widget<GameGenericInfoPopup, VM> Prompt(Scene& s, SceneObject* parent, const std
 
 Widget<GameGenericInfoPopup, PressButtonPopupViewModel> WidgetScreens::PressButton(Scene& s, SceneObject* parent) {
     return Prompt<PressButtonPopupViewModel>(s, parent, "PressButton", 20, [](Scene& sc, SceneObject* root) {
-        auto* card = CardItem(sc, root, "PressButtonMessage", {{0.5f, 0}, {860, 150}, {0, 140}}, kInfoDrop);
+        // Narrow enough to leave both arrows' "HOLD ME!" labels (at the screen's
+        // sides, above the player buttons) uncovered.
+        auto* card = CardItem(sc, root, "PressButtonMessage", {{0.5f, 0}, {600, 150}, {0, 150}}, kInfoDrop);
         Line(sc, &card->Object(), "Hold your button", 46, Palette::Ink, -26, true);
-        Line(sc, &card->Object(), "to open your wrestler's legs!", 32, Palette::Ink, 28);
+        Line(sc, &card->Object(), "to open your wrestler's legs!", 30, Palette::Ink, 28);
         return card;
     });
 }
@@ -423,7 +429,7 @@ ColourWidget<GameGenericInfoPopup, ScoresPopupViewModel> WidgetScreens::Scores(S
         auto* o = s.CreateObject(name + "ScoresPopup", root);
         o->AddComponent<RectTransform>()->Stretch();
         auto* panel = o->AddComponent<GameGenericInfoPopup>();
-        auto* banner = CardItem(s, o, name + "ScoresBanner", {{0.5f, 0.5f}, {700, 150}, {0, -150}}, kInfoPop,
+        auto* banner = CardItem(s, o, name + "ScoresBanner", {{0.5f, 0.5f}, {700, 150}, {0, -130}}, kInfoPop,
                                 ColourOf(colour));
         std::string text = name + " scores!";
         for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -457,9 +463,11 @@ StarHolderWidget WidgetScreens::ScoreStarsHolder(Scene& s, CharType colour, Scen
     auto* root = Root(s, parent, name + "ScoreStarsHolderWidget", 15);
     StarHolderWidget w;
     w.root = root;
-    // Blue's row sits top right, the left-hand wrestler's top left.
+    // Blue's row sits top right, the left-hand wrestler's top left, each
+    // leaving the top centre to the HUD's pause button.
     const bool right = colour == CharType::Blue;
-    auto* row = K::Box(s, root, name + "StarRow", {right ? Vec2{1, 0} : Vec2{0, 0}, {5 * 70.0f, 70}, {right ? -28.0f : 28.0f, 26}});
+    auto* row = K::Box(s, root, name + "StarRow",
+                       {right ? Vec2{1, 0} : Vec2{0, 0}, {5 * kStarPitch, kStarPitch}, {right ? -30.0f : 30.0f, 34}});
     auto* panel = row->AddComponent<ScoreStarsHolderPopup>();
     w.panel = panel;
     auto* vm = AddViewModel<ScoreStarsHolderPopupViewModel>(s, root, name + "ScoreStarsHolder");
@@ -469,20 +477,21 @@ StarHolderWidget WidgetScreens::ScoreStarsHolder(Scene& s, CharType colour, Scen
         // Stars fill from the outer edge towards the centre of the screen.
         int place = right ? 4 - i : i;
         auto* slot = K::Item(s, row, name + "StarSlot" + std::to_string(i + 1),
-                             {{0, 0.5f}, {62, 62}, {place * 70.0f + 4, 0}}, kPop);
+                             {{0, 0.5f}, {kStarSize, kStarSize}, {place * kStarPitch + (kStarPitch - kStarSize) / 2, 0}},
+                             kPop);
         auto* slotImg = K::Shape(&slot->Object(), Palette::Slot, UIShape::Star);
         slotImg->outline = 4;
         slotImg->outlineColor = {255, 255, 255, 160};
         panel->_slots[i] = slot;
-        auto* starItem = K::Item(s, &slot->Object(), name + "Star" + std::to_string(i + 1), {{0.5f, 0.5f}, {62, 62}},
-                                 kStarPop);
+        auto* starItem = K::Item(s, &slot->Object(), name + "Star" + std::to_string(i + 1),
+                                 {{0.5f, 0.5f}, {kStarSize, kStarSize}}, kStarPop);
         auto* starImg = K::Shape(&starItem->Object(), Palette::Gold, UIShape::Star);
         starImg->outline = 4;
         starImg->outlineColor = ColourOf(colour);
         auto* star = starItem->Object().AddComponent<ScoreStarComponent>();
         star->_star = starItem;
         auto* effectItem = K::Item(s, &slot->Object(), name + "StarEffect" + std::to_string(i + 1),
-                                   {{0.5f, 0.5f}, {70, 70}}, kStarEffect);
+                                   {{0.5f, 0.5f}, {kStarSize + 10, kStarSize + 10}}, kStarEffect);
         K::Shape(&effectItem->Object(), {255, 240, 170, 255}, UIShape::Star);
         auto* effect = effectItem->Object().AddComponent<ScoreStarEffectComponent>();
         effect->_effect = effectItem;
@@ -580,13 +589,15 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         auto* o = s.CreateObject(name + "WonPopup", root);
         o->AddComponent<RectTransform>()->Stretch();
         auto* panel = o->AddComponent<GameGenericInfoPopup>();
-        auto* card = CardItem(s, o, name + "WonCard", {{0.5f, 0.5f}, {860, 480}, {0, -75}}, kInfoFade);
-        auto* band = K::Box(s, &card->Object(), "Band", {{0.5f, 1}, {850, 110}, {0, -5}});
+        // Between the star rows and the HUD's back button above and the retry
+        // button below, covering none of them.
+        auto* card = CardItem(s, o, name + "WonCard", {{0.5f, 0.5f}, {720, 290}, {0, -18}}, kInfoFade);
+        auto* band = K::Box(s, &card->Object(), "Band", {{0.5f, 1}, {710, 110}, {0, -5}});
         K::Shape(band, ColourOf(colour), UIShape::RoundedRect, 28);
-        Placement at{{0.5f, 0.5f}, {860, 80}, {0, 0}};
-        K::Label(s, band, colour == CharType::Black ? "The bot takes the belt" : name + " takes the belt!", 48,
-                 Palette::White, true, &at);
-        Line(s, &card->Object(), "MATCH OVER", 40, {110, 104, 120, 255}, -200, true);
+        Placement at{{0.5f, 0.5f}, {710, 80}, {0, 0}};
+        K::Label(s, band, name + " takes the belt!", 52, Palette::White, true, &at);
+        Line(s, &card->Object(), "MATCH OVER", 44, {110, 104, 120, 255}, -96, true);
+        Line(s, &card->Object(), "PLAY AGAIN for a rematch, II for the menu", 27, Palette::Ink, -34);
         panel->_message = card;
         Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
         Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
