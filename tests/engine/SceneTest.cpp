@@ -260,3 +260,26 @@ TEST(SceneObjects, TransformsCompose) {
     EXPECT_NEAR(child->transform.localPosition.y, -2, 1e-4);
     EXPECT_THROW(parent->SetParent(child), std::invalid_argument);
 }
+
+namespace {
+
+// The lookup the flows use to find the wrestler pair: active objects only,
+// any depth, and one waiting for its destroy no longer counts.
+TEST(SceneObjects, FindWithTagSkipsInactiveAndDoomedObjects) {
+    Testing::TestGame t;
+    auto& scene = t.scene();
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr);
+    auto* hidden = scene.CreateObject("Hidden");
+    hidden->tag = "Player";
+    hidden->SetActive(false);
+    auto* parent = scene.CreateObject("Parent");
+    auto* pair = scene.CreateObject("Pair", parent);
+    pair->tag = "Player";
+    EXPECT_EQ(scene.FindWithTag("Player"), pair);
+    scene.Destroy(pair);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(scene.FindWithTag("Player"), hidden);
+}
+
+}  // namespace

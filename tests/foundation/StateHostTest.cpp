@@ -217,4 +217,19 @@ TEST_F(StateFixture, SlotOutsideTheModelCountIsAnErrorNamingTheState) {
     }
 }
 
+// A model count set after the component was created (and awoken) still sizes
+// the slots: the state waits for its models and their callbacks are in range.
+TEST_F(StateFixture, AModelCountSetAfterCreationStillGivesTheSlots) {
+    Build(0);
+    t.Step();
+    state->_modelCount = 2;
+    state->OnStateEnter(true, false);
+    EXPECT_FALSE(state->Done());
+    EXPECT_NO_THROW(state->FirstModelCallback(std::make_shared<FakeModel>()));
+    EXPECT_NO_THROW(state->SecondModelCallback(std::make_shared<FakeModel>()));
+    t.Step();
+    EXPECT_TRUE(state->Done());
+    EXPECT_EQ(state->ModelStatus(), (std::vector<bool>{true, true}));
+}
+
 }  // namespace
