@@ -12,6 +12,8 @@
 //
 // The match flow's three channels are created here; hand them to the states
 // that raise them. passCharsGE is the pairs' shared "Chars/PassChars" asset.
+// The camera is created before the parallax, so in each late phase the layers
+// follow the camera's move of that same frame.
 #pragma once
 #include <memory>
 #include <vector>
