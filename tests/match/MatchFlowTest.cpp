@@ -2,6 +2,7 @@
 // scoring, winning, replay, pause and teardown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -446,6 +447,55 @@ TEST(MatchFlow, FirstIdleVisitBeforeTheModelsArriveDoesNotFail) {
     rig.Score(CharType::Black);
     EXPECT_EQ(rig.State(), rig.machine->_blackScoresState);
     EXPECT_TRUE(rig.log.errors.empty()) << rig.log.errors.front();
+}
+
+}  // namespace
+}  // namespace MatchTesting
+
+namespace MatchTesting {
+namespace {
+
+// A screen reporting the wrong colour gets no exception back (its own
+// show/hide step finishes); the state logs the error and stays.
+TEST(MatchFlow, WrongColourFromAScreenIsLoggedNotThrownBack) {
+    struct Case {
+        const char* message;
+        const char* hold;  // keeps the machine in the state under test
+        bool toWin;
+        std::function<void(MatchRig&)> report;
+    };
+    const Case cases[] = {
+        {"OnePlayGame but button type is Red!", "Buttons.Show(Blue)", false,
+         [](MatchRig& r) { r.buttons->ShowedCallback()(PlayerButtonType::Red); }},
+        {"OnePlayGame but button arrow type is Red!", "Buttons.Show(Blue)", false,
+         [](MatchRig& r) { r.arrows->ShowedCallback()(PlayerButtonType::Red); }},
+        {"type is not Blue!", "WinsStar.Show(Blue)", true,
+         [](MatchRig& r) { r.winsStar->PopupHidedCallback()(CharType::Red); }},
+        {"type is not Blue!", "WinsStar.Show(Blue)", true,
+         [](MatchRig& r) { r.winsStar->PopupShowedCallback()(CharType::Black); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        MatchRig rig;
+        rig.held.insert(c.hold);
+        rig.Start();
+        rig.machine->_idleState->StartOnePlayGameCallback();
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
+        rig.Step();
+        rig.welcome->ButtonClickedCallback()();
+        if (c.toWin) {
+            rig.PlayRoundFromMap();
+            rig.blueScore->Value = 4;
+            rig.Score(CharType::Blue);
+        }
+        ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw(c.hold); }));
+        auto* state = rig.State();
+        rig.Step();
+        EXPECT_NO_THROW(c.report(rig));
+        rig.Step(2);
+        EXPECT_TRUE(rig.log.HasError(c.message));
+        EXPECT_EQ(rig.State(), state);
+    }
 }
 
 }  // namespace
