@@ -36,8 +36,6 @@ public:
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
     void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
-    bool SmIsActive() const { return _smIsActive; }
-
 private:
     Engine::Task enter();
     void startGame(int gameType);
