@@ -3,6 +3,7 @@
 // and animators), with real input through the UI receiver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -240,6 +241,54 @@ TEST(ScreenStackTest, EveryScreenAnswersRepeatedAndOverlappingRequests) {
         s.t.Step(30);
         EXPECT_EQ(d.showed, 4);
         EXPECT_EQ(d.hided, 5);
+    }
+}
+
+// Every button's keys, as the controls table lists them: each screen shown
+// alone, a key tapped, and the button it belongs to clicks.
+TEST(ScreenStackTest, EveryButtonAnswersItsShortcutKeys) {
+    struct KeyCase {
+        const char* screen;  // a name from Cases()
+        std::vector<SDL_Keycode> keys;
+        const char* button;
+    };
+    const std::vector<KeyCase> keyCases = {
+        {"TOS", {SDLK_RETURN, SDLK_SPACE}, "TOSAcceptButton"},
+        {"Main", {SDLK_1, SDLK_RETURN, SDLK_SPACE}, "MainOnePlayerButton"},
+        {"Main", {SDLK_2}, "MainTwoPlayersButton"},
+        {"RateUs", {SDLK_RETURN, SDLK_SPACE}, "RateUsRateButton"},
+        {"RateUs", {SDLK_n}, "RateUsNoButton"},
+        {"GamePlay", {SDLK_ESCAPE, SDLK_p}, "HUDPauseButton"},
+        {"PlayerButton", {SDLK_s, SDLK_LSHIFT}, "RedPlayerButton"},
+        {"RetryButton", {SDLK_RETURN, SDLK_SPACE}, "RetryButton"},
+        {"Welcome", {SDLK_RETURN, SDLK_SPACE}, "WelcomeOkayButton"},
+        {"Pause", {SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE, SDLK_p}, "PauseResumeButton"},
+        {"Pause", {SDLK_m}, "PauseMainButton"},
+    };
+    for (const auto& k : keyCases) {
+        SCOPED_TRACE(std::string(k.screen) + " " + k.button);
+        const auto& c = *std::find_if(Cases().begin(), Cases().end(),
+                                      [&](const ScreenCase& sc) { return sc.name == k.screen; });
+        Stack s;
+        Driver d;
+        s.Build(c.build);
+        c.attach(s.ready, s.host, d);
+        s.Ready();
+        ASSERT_TRUE(s.StepUntil([&] { return d.announced == 1; }));
+        d.show();
+        ASSERT_TRUE(s.StepUntil([&] { return d.showed == 1; }));
+        auto* button = Engine::UIInput::Get().FindButton(k.button);
+        ASSERT_NE(button, nullptr);
+        int clicks = 0;
+        button->OnClick += [&clicks] { ++clicks; };
+        for (SDL_Keycode key : k.keys) {
+            const int before = clicks;
+            Engine::Input::Deliver(Key(Engine::InputEventType::KeyDown, key));
+            s.t.Step(2);
+            Engine::Input::Deliver(Key(Engine::InputEventType::KeyUp, key));
+            s.t.Step(2);
+            EXPECT_EQ(clicks, before + 1) << "key " << key;
+        }
     }
 }
 
