@@ -216,7 +216,10 @@ void Game::RenderFrame() {
         if (order != Component::kNoRender) items.emplace_back(order, c);
     }
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [order, c] : items) SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
+    for (auto& item : items) {
+        Component* c = item.second;
+        SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
+    }
 }
 
 bool Game::LimitReached() const {
