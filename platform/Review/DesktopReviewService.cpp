@@ -1,26 +1,51 @@
 #include "platform/Review/DesktopReviewService.h"
 
+#include "engine/Log.h"
+#include "platform/Dialogs/SystemDialog.h"
+#include "platform/PlatformSettings.h"
+
 namespace Platform {
 
 namespace {
 
 class DesktopReviewManager : public IReviewManager {
 public:
+    explicit DesktopReviewManager(Engine::Scene* scene) : _scene(scene) {}
+
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override {
         auto op = std::make_shared<ReviewOperation>();
-        op->Complete(ReviewErrorCode::NoError, {}, std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"}));
+        if (PlatformSettings::Current().review == "request-error")
+            op->Complete(ReviewErrorCode::InternalError, DesktopReviewService::kRequestError);
+        else
+            op->Complete(ReviewErrorCode::NoError, {}, std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"}));
         return op;
     }
+
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info) override {
         auto op = std::make_shared<ReviewOperation>();
-        if (!info) op->Complete(ReviewErrorCode::InvalidRequest, "no prepared review to launch");
-        else op->Complete(ReviewErrorCode::Unavailable, DesktopReviewService::kLaunchError);
+        if (!info) {
+            op->Complete(ReviewErrorCode::InvalidRequest, "no prepared review to launch");
+        } else if (!_scene || PlatformSettings::Current().review == "launch-error") {
+            op->Complete(ReviewErrorCode::Unavailable, DesktopReviewService::kLaunchError);
+        } else {
+            Engine::Log::Info("In-app review launched: " + info->id);
+            SystemDialog::Show(*_scene,
+                               {DesktopReviewService::kDialogTitle,
+                                "Your stars help other players\nfind Grapple Fiesta.",
+                                {{DesktopReviewService::kOkayButton, "Okay"}}},
+                               [op](int) { op->Complete(ReviewErrorCode::NoError); });
+        }
         return op;
     }
+
+private:
+    Engine::Scene* _scene;
 };
 
 }  // namespace
 
-std::shared_ptr<IReviewManager> DesktopReviewService::CreateClient() { return std::make_shared<DesktopReviewManager>(); }
+std::shared_ptr<IReviewManager> DesktopReviewService::CreateClient() {
+    return std::make_shared<DesktopReviewManager>(_scene);
+}
 
 }  // namespace Platform

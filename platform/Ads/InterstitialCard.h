@@ -1,0 +1,67 @@
+// The full-screen advert card the desktop advert networks show: its own
+// canvas above every other, a dark backdrop, the advert, a three-second
+// countdown and then a close button ("InterstitialCloseButton": mouse, touch
+// or Escape).
+//
+// While it shows, game input goes nowhere else: the backdrop is a button
+// under the card that takes every pointer press, and it also answers every
+// shortcut key the scene's other buttons use (looked at each frame), so a key
+// meant for a game button lands on the backdrop instead.
+//
+// The game may have switched its UI input off (it does around a match's
+// teardown): the card does not touch that switch, it reads the frame's raw
+// events itself for the kinds of input that are off, so the advert can
+// always be closed once the countdown is over.
+//
+// The countdown runs on real time, not game time (an advert does not follow
+// the game's time scale); on the headless virtual clock that is exact, so a
+// run is reproducible.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Scene.h"
+#include "engine/UIButton.h"
+#include "engine/UIGraphics.h"
+
+namespace Platform::Ads {
+
+class InterstitialCard : public Engine::Component {
+public:
+    static constexpr int kSortingOrder = 30000;
+    static constexpr int64_t kCountdownMs = 3000;
+    static constexpr const char* kCloseButtonName = "InterstitialCloseButton";
+    static constexpr const char* kCanvasName = "InterstitialCanvas";
+
+    // Builds the card in `scene`, on screen now. `closed` runs once, when the
+    // player closes it (the card is gone from input by then).
+    static InterstitialCard* Show(Engine::Scene& scene, const std::string& network, const std::string& adUnitId,
+                                  std::function<void()> closed);
+
+    // Whole seconds left on the countdown (0 once the close button is up).
+    int SecondsLeft() const;
+    bool CanClose() const { return SecondsLeft() == 0; }
+    bool IsClosed() const { return _closed; }
+    // Closes it as the close button does (also before the countdown ends).
+    void Close();
+
+    void Update() override;
+
+private:
+    void refresh();
+    void swallowKeys();
+    void readSwitchedOffInput();
+    bool overClose(float x, float y) const;
+
+    Engine::UIButton* _backdrop = nullptr;
+    Engine::UIButton* _close = nullptr;
+    Engine::UIText* _countdown = nullptr;
+    int64_t _shownAtMs = 0;
+    bool _closed = false;
+    bool _mouseDown = false;       // raw input, while the receiver's mouse input is off
+    int64_t _finger = -1;          // likewise for touch
+    std::function<void()> _closedCallback;
+};
+
+}  // namespace Platform::Ads
