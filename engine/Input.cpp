@@ -138,7 +138,14 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
         } else if (verb == "finger-down" || verb == "finger-up") {
             needArgs(3);
             e.type = verb == "finger-down" ? InputEventType::FingerDown : InputEventType::FingerUp;
-            e.finger = static_cast<int64_t>(number(w[2], "finger id"));
+            // A whole number: a float would round large ids, and one past 64 bits cannot be cast.
+            try {
+                size_t used = 0;
+                e.finger = std::stoll(w[2], &used);
+                if (used != w[2].size()) fail("bad finger id \"" + w[2] + "\"");
+            } catch (const std::logic_error&) {
+                fail("bad finger id \"" + w[2] + "\"");
+            }
             e.x = number(w[3], "x");
             e.y = number(w[4], "y");
         } else if (auto it = Verbs().find(verb); it != Verbs().end()) {
