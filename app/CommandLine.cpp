@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 
 #ifndef GF_VERSION
@@ -13,36 +15,60 @@
 namespace App {
 
 namespace {
-// A clearer message than CLI11's range check, which prints the whole double range.
-const CLI::Validator kNonNegative(
-    [](std::string& text) -> std::string {
-        try {
-            size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used != text.size()) return "expected a number, got \"" + text + "\"";
-            if (v < 0) return "must not be negative, got " + text;
-        } catch (const std::exception&) {
-            return "expected a number, got \"" + text + "\"";
-        }
-        return {};
-    },
-    "NONNEGATIVE");
+// Numbers on the command line are plain decimals: no sign, no exponent, no
+// hex, no "inf" or "nan", and within the flag's range, so a typo is an error
+// instead of a run that never ends (or ends at once).
+bool AllDigits(const std::string& text, size_t from, size_t to) {
+    if (from >= to) return false;
+    for (size_t i = from; i < to; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+CLI::Validator Decimal(double max, bool fraction) {
+    return CLI::Validator(
+        [max, fraction](std::string& text) -> std::string {
+            const size_t dot = fraction ? text.find('.') : std::string::npos;
+            const bool ok = dot == std::string::npos ? AllDigits(text, 0, text.size())
+                                                     : AllDigits(text, 0, dot) && AllDigits(text, dot + 1, text.size());
+            if (!ok) {
+                if (!text.empty() && text[0] == '-') return "must not be negative, got " + text;
+                const size_t point = text.find('.');
+                if (!fraction && point != std::string::npos && AllDigits(text, 0, point) &&
+                    AllDigits(text, point + 1, text.size()))
+                    return "expected a whole number, got " + text;
+                return "expected a number, got \"" + text + "\"";
+            }
+            // Leading zeros aside, a long run of digits is out of range before it is converted.
+            const size_t first = text.find_first_not_of('0');
+            const size_t intDigits = (dot == std::string::npos ? text.size() : dot);
+            if (first != std::string::npos && first < intDigits && intDigits - first > 18)
+                return fmt::format("must be at most {}, got {}", static_cast<long long>(max), text);
+            if (std::stod(text) > max) return fmt::format("must be at most {}, got {}", static_cast<long long>(max), text);
+            return {};
+        },
+        fmt::format("0..{}", static_cast<long long>(max)));
+}
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     CLI::App app{"Grapple Fiesta: two ragdoll wrestlers, one button each.", "grapple-fiesta"};
     app.set_version_flag("--version", std::string("grapple-fiesta ") + GF_VERSION);
     app.add_flag("--headless", out.headless, "No window; virtual clock (each frame is 1/60 s), as fast as the CPU allows");
-    app.add_option("--seconds", out.seconds, "Stop after S seconds of real time (virtual time when headless)")
-        ->check(kNonNegative);
-    app.add_option("--frames", out.frames, "Stop after N frames")->check(kNonNegative);
+    app.add_option("--seconds", out.seconds,
+                   fmt::format("Stop after S seconds of real time (virtual time when headless); a decimal number, 0 "
+                               "to {}",
+                               static_cast<long long>(kMaxSeconds)))
+        ->check(Decimal(kMaxSeconds, true));
+    app.add_option("--frames", out.frames, fmt::format("Stop after N frames; 0 to {}", kMaxFrames))
+        ->check(Decimal(static_cast<double>(kMaxFrames), false));
     app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)");
     app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
         ->check(CLI::IsMember({"info", "error", "off"}));
     app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);
     app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
-        ->check(CLI::Range(0, 23));
+        ->check(Decimal(23, false));
     auto* autoplay = app.add_flag(
         "--autoplay", out.autoplay,
         "A scripted player plays: accepts the terms, starts a match, presses the player buttons at random (150 to "
@@ -54,10 +80,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
                                     "With --sandbox: a Blue and a Red wrestler instead of Blue and Black; with "
                                     "--autoplay: two-player matches");
     app.add_option("--matches", out.matches, "Autoplay: matches to play before going back to the menu (default 1)")
+        ->check(Decimal(1000000, false))
         ->check(CLI::Range(1, 1000000))
         ->needs(autoplay);
     app.add_option("--seed", out.seed,
-                   "Autoplay's random sequence (default 1) and the arena draw (default: from the clock)");
+                   "Autoplay's random sequence (default 1) and the arena draw (default: from the clock); 0 to "
+                   "4294967295")
+        ->check(Decimal(4294967295.0, false));
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
     try {
         app.parse(argc, argv);

@@ -6,6 +6,11 @@
 
 namespace App {
 
+// The longest run --seconds and --frames may ask for: about 116 days, the
+// same length at 60 frames a second.
+constexpr double kMaxSeconds = 10000000;
+constexpr long long kMaxFrames = 600000000;
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;

@@ -3,7 +3,6 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <algorithm>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -12,9 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
 #include "scenes/Gallery.h"
-#include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/Sandbox.h"
-#include "scenes/SandboxAutoplay.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -68,17 +65,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (opt.autoplay && opt.sandbox) {
-        // Until --seconds or --frames ends the run, or an hour of real time.
-        int64_t endMs = 3600 * 1000;
-        if (opt.seconds) endMs = static_cast<int64_t>(*opt.seconds * 1000);
-        else if (opt.frames) endMs = *opt.frames * 1000 / 60;
-        auto presses = Scenes::SandboxAutoplay::Script(opt.seed.value_or(1), Scenes::SandboxDirector::kReleaseDelayMs, endMs,
-                                                       Core::GameStartup::kTimeScale);
-        config.script.insert(config.script.end(), presses.begin(), presses.end());
-        std::stable_sort(config.script.begin(), config.script.end(), [](auto& a, auto& b) { return a.ms < b.ms; });
-    }
-
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     int code = 0;
@@ -99,7 +85,8 @@ int main(int argc, char** argv) {
             Scenes::RegisterGallery(game, opt.galleryDir);
             game.LoadSceneNow("Gallery");
         } else if (opt.sandbox) {
-            Scenes::Sandbox::Register(game, *opt.sandbox, opt.twoPlayers);
+            Scenes::Sandbox::Register(game, *opt.sandbox, opt.twoPlayers,
+                                      opt.autoplay ? std::optional<uint32_t>(opt.seed.value_or(1)) : std::nullopt);
             game.LoadSceneNow(Scenes::Sandbox::kSceneName);
         } else {
             game.LoadSceneNow("Startup");

@@ -222,10 +222,21 @@ void Game::RenderFrame() {
     }
 }
 
+namespace {
+// A limit too large for the tick counter (or not a number) is no limit: the
+// run goes on until something else ends it, never stops at once.
+int64_t SecondsLimitTicks(double seconds) {
+    if (!(seconds >= 0)) return -1;
+    const double ticks = seconds * static_cast<double>(Time::kTicksPerSecond);
+    if (!(ticks < 9.0e18)) return -1;
+    return static_cast<int64_t>(ticks);
+}
+}  // namespace
+
 bool Game::LimitReached() const {
     if (_config.maxFrames >= 0 && Time::FrameCount() >= _config.maxFrames) return true;
-    if (_config.maxSeconds >= 0 && Time::RealTicks() >= static_cast<int64_t>(_config.maxSeconds * Time::kTicksPerSecond))
-        return true;
+    const int64_t maxRealTicks = SecondsLimitTicks(_config.maxSeconds);
+    if (maxRealTicks >= 0 && Time::RealTicks() >= maxRealTicks) return true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
+#include "scenes/SandboxAutoplay.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/WrestlerLayers.h"
 
@@ -93,14 +94,16 @@ void SandboxDirector::OnRender(Engine::Renderer& r) {
                ink, Engine::TextAlign::Right);
 }
 
-void Sandbox::Register(Engine::Game& game, int arenaIndex, bool twoPlayers) {
-    game.RegisterScene(kSceneName, [arenaIndex, twoPlayers](Engine::Scene& scene) { Build(scene, arenaIndex, twoPlayers); });
+void Sandbox::Register(Engine::Game& game, int arenaIndex, bool twoPlayers, std::optional<uint32_t> autoplaySeed) {
+    game.RegisterScene(kSceneName, [arenaIndex, twoPlayers, autoplaySeed](Engine::Scene& scene) {
+        Build(scene, arenaIndex, twoPlayers, autoplaySeed);
+    });
 }
 
 //   Raised by                       Channel              Heard by
 //   MapMetaViewModel (arena layers) _modelInitedGE       SandboxDirector.MapModelCallback
 //   CharsMetaViewModel (wrestlers)  _modelInitedGE       SandboxDirector.CharsModelCallback
-void Sandbox::Build(Engine::Scene& scene, int arenaIndex, bool twoPlayers) {
+void Sandbox::Build(Engine::Scene& scene, int arenaIndex, bool twoPlayers, std::optional<uint32_t> autoplaySeed) {
     Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
     const Map::ArenaCatalog& catalog = ArenaLayers::Catalog();
 
@@ -121,6 +124,12 @@ void Sandbox::Build(Engine::Scene& scene, int arenaIndex, bool twoPlayers) {
     director->activeMapIndex = wrestlers.activeMapIndex;
     Wire(arenas.metaModelInitedGE).To(director, &SandboxDirector::MapModelCallback);
     Wire(wrestlers.metaModelInitedGE).To(director, &SandboxDirector::CharsModelCallback);
+
+    if (autoplaySeed) {
+        auto* autoplay = director->Object().AddComponent<SandboxAutoplay>();
+        autoplay->seed = *autoplaySeed;
+        autoplay->startMs = SandboxDirector::kReleaseDelayMs;
+    }
 }
 
 }  // namespace Scenes

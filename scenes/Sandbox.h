@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -71,9 +72,13 @@ private:
 class Sandbox {
 public:
     static constexpr const char* kSceneName = "Sandbox";
-    // Registers the "Sandbox" scene for arena `arenaIndex` (0..23).
-    static void Register(Engine::Game& game, int arenaIndex, bool twoPlayers);
-    static void Build(Engine::Scene& scene, int arenaIndex, bool twoPlayers);
+    // Registers the "Sandbox" scene for arena `arenaIndex` (0..23); with
+    // `autoplaySeed`, a SandboxAutoplay presses both buttons from the first
+    // release on.
+    static void Register(Engine::Game& game, int arenaIndex, bool twoPlayers,
+                         std::optional<uint32_t> autoplaySeed = std::nullopt);
+    static void Build(Engine::Scene& scene, int arenaIndex, bool twoPlayers,
+                      std::optional<uint32_t> autoplaySeed = std::nullopt);
 };
 
 }  // namespace Scenes

@@ -1,30 +1,39 @@
 #include "scenes/SandboxAutoplay.h"
 
 #include <algorithm>
-#include <random>
+
+#include "engine/Game.h"
+#include "engine/Time.h"
 
 namespace Scenes {
 
-std::vector<Engine::ScriptedInput> SandboxAutoplay::Script(uint32_t seed, int64_t startMs, int64_t endMs,
-                                                           float timeScale) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int64_t> gameMs(kMinGameMs, kMaxGameMs);
-    const float scale = timeScale > 0 ? timeScale : 1.0f;
-    std::vector<Engine::ScriptedInput> out;
-    for (SDL_Keycode key : {SDLK_l, SDLK_s}) {
-        bool down = false;
-        for (int64_t t = startMs + static_cast<int64_t>(gameMs(rng) / scale); t < endMs;
-             t += static_cast<int64_t>(gameMs(rng) / scale)) {
-            down = !down;
-            Engine::ScriptedInput line;
-            line.ms = t;
-            line.event.type = down ? Engine::InputEventType::KeyDown : Engine::InputEventType::KeyUp;
-            line.event.key = key;
-            out.push_back(line);
-        }
+int64_t SandboxAutoplay::draw() { return std::uniform_int_distribution<int64_t>(kMinGameMs, kMaxGameMs)(_random); }
+
+void SandboxAutoplay::Start() {
+    _random.seed(seed);
+    for (auto& key : _keys) {
+        key.down = false;
+        key.dueMs = startMs + draw();
     }
-    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.ms < b.ms; });
-    return out;
+}
+
+int64_t SandboxAutoplay::NextDueMs() const { return std::min(_keys[0].dueMs, _keys[1].dueMs); }
+
+// Every event due by now goes out in time order; the next one for that key is
+// drawn from its due time, not from this frame's, so the frame rate does not
+// shift the sequence.
+void SandboxAutoplay::Update() {
+    const int64_t now = Engine::Time::GameTimeMs();
+    for (;;) {
+        Key& key = _keys[1].dueMs < _keys[0].dueMs ? _keys[1] : _keys[0];
+        if (key.dueMs > now) break;
+        key.down = !key.down;
+        Engine::InputEvent e;
+        e.type = key.down ? Engine::InputEventType::KeyDown : Engine::InputEventType::KeyUp;
+        e.key = key.code;
+        Engine::Game::Current().PostInput(e);
+        key.dueMs += draw();
+    }
 }
 
 }  // namespace Scenes
