@@ -12,6 +12,13 @@ namespace Chars::Rig {
 namespace {
 using nlohmann::json;
 
+// A layer number: a number far outside int's range cannot be converted.
+int ReadLayer(const json& j, const std::string& where) {
+    if (!j.is_number() || !(j.get<double>() >= 0 && j.get<double>() <= 31))
+        throw std::runtime_error(where + " must be a layer between 0 and 31");
+    return j.get<int>();
+}
+
 Engine::Vec2 ReadVec2(const json& j, const std::string& where) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         throw std::runtime_error(where + " must be an array of two numbers");
@@ -98,8 +105,8 @@ RigConfig RigConfig::FromJson(const json& j, const std::string& source) {
     RigConfig c;
     try {
         if (!j.is_object()) throw std::runtime_error("the top level must be an object");
-        if (j.contains("wrestlerLayer")) c.wrestlerLayer = j["wrestlerLayer"].get<int>();
-        if (j.contains("groundLayer")) c.groundLayer = j["groundLayer"].get<int>();
+        if (j.contains("wrestlerLayer")) c.wrestlerLayer = ReadLayer(j["wrestlerLayer"], "wrestlerLayer");
+        if (j.contains("groundLayer")) c.groundLayer = ReadLayer(j["groundLayer"], "groundLayer");
         if (j.contains("halfSpacing")) c.halfSpacing = j["halfSpacing"].get<float>();
         if (j.contains("limbs")) {
             const json& l = j["limbs"];
