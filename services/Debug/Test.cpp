@@ -1,0 +1,11 @@
+#include "services/Debug/Test.h"
+
+#include "engine/Log.h"
+
+namespace Services {
+
+void Test::OnCollisionEnter2D(const Engine::Collision2D& collision) {
+    Engine::Log::Info("Collision. " + (collision.gameObject ? collision.gameObject->name : std::string()));
+}
+
+}  // namespace Services

@@ -1,0 +1,13 @@
+// Logs "Collision. <other object>" when a collision of its object begins.
+#pragma once
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+
+namespace Services {
+
+class Test : public Engine::Component {
+public:
+    void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+};
+
+}  // namespace Services

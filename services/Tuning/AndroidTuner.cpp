@@ -1,0 +1,33 @@
+#include "services/Tuning/AndroidTuner.h"
+
+#include "engine/Log.h"
+#include "platform/Tuning/DesktopTuner.h"
+
+namespace Services {
+
+using Platform::Tuning::TuningCodes;
+
+void AndroidTuner::Awake() {
+    if (!tuner) tuner = std::make_shared<Platform::Tuning::DesktopTuner>();
+}
+
+Engine::Task AndroidTuner::start() {
+    co_await Engine::EndOfFrame();
+    if (!tuner) throw Engine::NullReferenceError(Name() + ": tuner is not set");
+    const auto code = tuner->Start();
+    Engine::Log::Info("Tuner started with code: {0}", TuningCodes::Name(code));
+    tuner->OnReceiveUploadLog += Engine::Bind(this, &AndroidTuner::uploaded);
+}
+
+void AndroidTuner::uploaded(const Platform::Tuning::UploadRequest& request) {
+    Engine::Log::Info("Telemetry uploaded with request name: " + request.name);
+}
+
+// The tuner may be shared and outlive this component: take every handler back.
+void AndroidTuner::OnDestroy() {
+    if (!tuner) return;
+    const auto handler = Engine::Bind(this, &AndroidTuner::uploaded);
+    while (tuner->OnReceiveUploadLog.Contains(handler.key)) tuner->OnReceiveUploadLog.Remove(handler.key);
+}
+
+}  // namespace Services
