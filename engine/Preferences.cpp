@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -39,9 +40,27 @@ struct OpenProblem {
     bool corrupt = false;
 };
 
+// SQLite opened the file but rejects what is in it ("malformed", "not a
+// database", "unsupported file format", a schema it cannot parse): the file
+// is not a store. So is "out of memory" while reading a store of a few
+// pages: a damaged record asks for an absurd size. Locks, permissions and
+// I/O errors say nothing about the file's bytes, and leave it alone.
 bool IsCorruptCode(int code) {
-    code &= 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOLFS:
+        case SQLITE_AUTH:
+            return false;
+        default:
+            return code != SQLITE_OK;
+    }
 }
 
 class Statement {
@@ -113,6 +132,22 @@ std::optional<OpenProblem> CreatePrivateFile(const std::string& path) {
     return std::nullopt;
 }
 
+// A "file:" URI for `path`, every byte outside the plain set escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
 std::string UtcStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -154,6 +189,7 @@ struct Store {
     std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
     bool clearPending = false;                           // DeleteAll before `pending`
     bool reportedMemoryOnly = false;
+    std::string readOnlyPath;  // the file the values were read from, when it cannot be written
 
     ~Store() { CloseFile(); }
 
@@ -170,6 +206,7 @@ struct Store {
         pending.clear();
         clearPending = false;
         reportedMemoryOnly = false;
+        readOnlyPath.clear();
     }
 
     const Value* Find(const std::string& key) const {
@@ -194,7 +231,9 @@ struct Store {
     std::optional<OpenProblem> Load(sqlite3* connection, bool& isNew) {
         saved.clear();
         {
-            Statement check(connection, "PRAGMA quick_check");
+            // The full check: a quick one misses keys out of order, and a store in
+            // that state silently ignores deletes and updates of the keys it cannot find.
+            Statement check(connection, "PRAGMA integrity_check(1)");
             if (!check.Ok()) return Fail(connection, check.PrepareCode(), "cannot read it");
             const int rc = sqlite3_step(check.Get());
             if (rc != SQLITE_ROW) return Fail(connection, rc, "cannot read it");
@@ -263,6 +302,11 @@ struct Store {
 
         bool isNew = false;
         auto problem = Load(connection, isNew);
+        // The file itself could be opened for writing, so a store SQLite will
+        // only read has a header it cannot write to (damaged, or a format
+        // from elsewhere): as unusable as any other damage.
+        if (!problem && sqlite3_db_readonly(connection, "main") == 1)
+            problem = OpenProblem{"its header does not allow writing", true};
         if (!problem) problem = Configure(connection, isNew);
         if (problem) {
             sqlite3_close_v2(connection);
@@ -295,6 +339,26 @@ struct Store {
         return std::nullopt;
     }
 
+    // Reads the values of a store that cannot be opened for writing (no write
+    // permission, a read-only file system or folder). Leaves nothing open.
+    bool ReadOnly(const std::string& file) {
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) return false;
+        // First as usual (sees a write-ahead log beside the file); then as an
+        // unchanging file, for a folder where SQLite cannot make its index.
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            sqlite3* connection = nullptr;
+            const int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &connection,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            bool isNew = false;
+            const bool loaded = rc == SQLITE_OK && !Load(connection, isNew);
+            sqlite3_close_v2(connection);
+            if (loaded) return true;
+        }
+        saved.clear();
+        return false;
+    }
+
     bool OpenPath(const std::string& file) {
         auto problem = TryOpen(file);
         if (problem && problem->corrupt) {
@@ -307,6 +371,13 @@ struct Store {
             } else {
                 problem->reason += "; it could not be moved aside (" + moveError + ")";
             }
+        }
+        if (problem && !problem->corrupt && ReadOnly(file)) {
+            Log::Error("Preferences file \"{}\" cannot be written ({}); its preferences are read, but changes are "
+                       "kept in memory only and will not last past this run",
+                       file, problem->reason);
+            readOnlyPath = file;
+            return false;
         }
         if (problem) {
             Log::Error("Cannot open preferences file \"{}\": {}; preferences are kept in memory only", file,
@@ -464,7 +535,11 @@ bool Preferences::Save() {
     if (!s.db) {
         // Without a file the changes still count for this run.
         s.ApplyPending();
-        if (!s.reportedMemoryOnly)
+        if (!s.reportedMemoryOnly && !s.readOnlyPath.empty())
+            Log::Error("Cannot save preferences to \"{}\": the file cannot be written; the changes are kept in "
+                       "memory for this run",
+                       s.readOnlyPath);
+        else if (!s.reportedMemoryOnly)
             Log::Error("Preferences are not saved to disk: no preferences file is open (kept in memory only)");
         s.reportedMemoryOnly = true;
         return false;
