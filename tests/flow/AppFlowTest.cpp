@@ -8,6 +8,8 @@
 
 #include "flow/App/AppStateMachine.h"
 #include "foundation/Events/Channels.h"
+#include "platform/Consent/ScriptedConsentService.h"
+#include "platform/Notifications/ScriptedNotificationService.h"
 #include "screens/Model/TOSModel.h"
 #include "tests/flow/FlowRig.h"
 #include "tests/support/TestGame.h"
@@ -49,6 +51,10 @@ protected:
         machine->_idleState = AddState<IdleState>(scene, root, "IdleState");
         machine->_restartState = AddState<RestartState>(scene, root, "RestartState");
         machine->_androidGdprState = AddState<AndroidGDPRState>(scene, root, "AndroidGDPRState");
+        // Onboarding answered at once (its own paths are tested with the onboarding).
+        machine->_androidLocalNotificationState->_notificationService =
+            std::make_shared<Platform::ScriptedNotificationService>();
+        machine->_androidGdprState->_consentService = std::make_shared<Platform::ScriptedConsentService>();
 
         auto* startup = machine->_startupState;
         startup->_mvvmInitializers = {tosGroup};
