@@ -21,7 +21,7 @@ constexpr Color kMuted{88, 84, 100, 255};
 constexpr Color kPositive{60, 186, 96, 255};
 constexpr Color kNegative{132, 128, 146, 255};
 
-constexpr float kCardWidth = 900;
+constexpr float kCardWidth = 1040;
 constexpr float kPad = 40;
 constexpr float kTitleLine = 50;
 constexpr float kTextLine = 38;
@@ -122,12 +122,12 @@ void SystemDialog::build() {
     // Labels and buttons hang from the card's top edge (anchor and pivot at their tops).
     float y = kPad;
     for (const auto& line : titleLines) {
-        Label(scene, card, line, y, kTitleLine, 36, kInk, true);
+        Label(scene, card, line, y, kTitleLine, 34, kInk, true);
         y += kTitleLine;
     }
     y = textTop;
     for (const auto& line : textLines) {
-        Label(scene, card, line, y, kTextLine, 27, kMuted, false);
+        Label(scene, card, line, y, kTextLine, 25, kMuted, false);
         y += kTextLine;
     }
 
