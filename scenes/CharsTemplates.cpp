@@ -28,13 +28,23 @@ namespace {
 //   CharViewModel              _open/_closeLowerLegViewGE    CharLowerLegView.OnCharOpen/CloseJointCallback
 //   CharViewModel              _releaseCharArmViewGE         CharArmView.OnReleaseCharArmCallback
 //   CharsViewModel (scene)     _lockCharsGE / _unlockCharsGE CharView.LockCharCallback / UnlockCharCallback
-//   CharHeadView               _smashedGE                    CharViewModel.OnHeadSmashedGroundViewCallback
-//   CharLowerLegView           _onGroundTouchGE              CharViewModel.OnLowerLegTouchGroundViewCallback
+//   CharHeadView               _smashedGE (side's asset)     CharViewModel.OnHeadSmashedGroundViewCallback
+//   CharBodyView               _touchGroundGE (side's asset) (the audio hub only)
+//   CharLowerLegView           _onGroundTouchGE (side's)     CharViewModel.OnLowerLegTouchGroundViewCallback
 //   CharLowerLegView           _onGroundUnTouchGE            CharViewModel.OnLowerLegUnTouchGroundViewCallback
 CharViewModel* BuildWrestler(Engine::Scene& scene, Engine::SceneObject* pair, CharType colour, Chars::Rig::Side side) {
     using Chars::Rig::RigBuilder;
     auto& db = Engine::AssetDatabase::Instance();
     Chars::Rig::WrestlerRig rig = RigBuilder::BuildWrestler(scene, pair, colour, side, RigBuilder::Offset(side));
+    // The ground reports are the side's shared assets, so the audio hub hears
+    // every pair without knowing it; only one pair is in play at a time.
+    const bool right = side == Chars::Rig::Side::Right;
+    rig.headView->_smashedGE =
+        db.GetOrCreate<GameEvent>(right ? AssetPaths::kRightHeadSmashedGE : AssetPaths::kLeftHeadSmashedGE);
+    rig.bodyView->_touchGroundGE =
+        db.GetOrCreate<GameEvent>(right ? AssetPaths::kRightBodyTouchGroundGE : AssetPaths::kLeftBodyTouchGroundGE);
+    rig.lowerLegView->_onGroundTouchGE = db.GetOrCreate<GameEvent>(
+        right ? AssetPaths::kRightLowerLegTouchGroundGE : AssetPaths::kLeftLowerLegTouchGroundGE);
     auto* vm = rig.root->AddComponent<CharViewModel>();
     vm->_openUpperLegViewGE = std::make_shared<GameEvent>();
     vm->_closeUpperLegViewGE = std::make_shared<GameEvent>();

@@ -178,7 +178,14 @@ Widget<MainPanel, MainPanelViewModel> WidgetScreens::Main(Scene& s, SceneObject*
     auto* audioImg = K::Shape(audio, Palette::Black, UIShape::Circle);
     audioImg->outline = 4;
     audioImg->outlineColor = Palette::White;
-    K::Label(s, audio, "\u266A", 48, Palette::White);
+    // Its two pictures, switched by the scene's audio button component: a
+    // white note while sound plays, a dimmed note struck through while muted.
+    auto* soundOn = K::Box(s, audio, "MainSoundOn", {{0.5f, 0.5f}, {92, 92}});
+    K::Label(s, soundOn, "\u266A", 48, Palette::White);
+    auto* soundOff = K::Box(s, audio, "MainSoundOff", {{0.5f, 0.5f}, {92, 92}});
+    K::Label(s, soundOff, "\u266A", 48, {130, 130, 145, 255});
+    K::Label(s, soundOff, "\u2571", 58, Palette::Red);
+    soundOff->SetActive(false);
     audio->AddComponent<UIButton>();
     panel->_audioButton = audio;
 
