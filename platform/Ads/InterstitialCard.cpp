@@ -63,17 +63,18 @@ InterstitialCard* InterstitialCard::Show(Scene& scene, const std::string& networ
     face->outline = 5;
     face->outlineColor = kInk;
     face->shadowOffset = {0, 12};
-    text(scene, card, "Advertisement", 24, kMuted, {0, 0}, {300, 40}, {170, 36}, false)->align = TextAlign::Left;
+    text(scene, card, "Advertisement", 24, kMuted, {0, 0}, {300, 40}, {40, 24}, false)->align = TextAlign::Left;
     auto* banner = placed(scene, card, "Banner", {0.5f, 0.45f}, {800, 300});
     shape(banner, kBanner, UIShape::RoundedRect, 22)->outline = 4;
-    auto* star = placed(scene, banner, "Star", {0.16f, 0.5f}, {180, 180});
+    auto* star = placed(scene, banner, "Star", {0.5f, 0.5f}, {160, 160}, {-260, 0});
     shape(star, {255, 255, 255, 255}, UIShape::Star)->outline = 4;
-    text(scene, banner, "Stretchy Stars", 58, kInk, {0.6f, 0.38f}, {520, 80});
-    text(scene, banner, "A game you will never download.", 28, kInk, {0.6f, 0.64f}, {540, 50}, {0, 0}, false);
+    text(scene, banner, "Stretchy Stars", 56, kInk, {0.5f, 0.5f}, {540, 80}, {90, -30});
+    text(scene, banner, "A game you will never download.", 28, kInk, {0.5f, 0.5f}, {540, 50}, {90, 40}, false);
     text(scene, card, network + " \xC2\xB7 " + adUnitId + " \xC2\xB7 nothing reaches the network", 22, kMuted,
          {0.5f, 1}, {860, 40}, {0, -44}, false);
 
-    auto* countdown = text(scene, root, "", 30, {255, 255, 255, 255}, {1, 0}, {220, 60}, {-140, 50});
+    auto* countdown = text(scene, card, "", 24, kInk, {1, 0}, {220, 40}, {-40, 24});
+    countdown->align = TextAlign::Right;
 
     auto* close = placed(scene, root, kCloseButtonName, {1, 0}, {84, 84}, {-66, 58});
     auto* disc = shape(close, {255, 255, 255, 255}, UIShape::Circle);
