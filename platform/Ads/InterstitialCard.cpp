@@ -143,8 +143,11 @@ void InterstitialCard::readSwitchedOffInput() {
 
 void InterstitialCard::refresh() {
     const int left = SecondsLeft();
-    _countdown->text = left > 0 ? "Close in " + std::to_string(left) : std::string();
-    _close->Object().SetActive(left == 0);
+    if (left != _shownSeconds) {
+        _shownSeconds = left;
+        _countdown->text = left > 0 ? "Close in " + std::to_string(left) : std::string();
+        _close->Object().SetActive(left == 0);
+    }
     swallowKeys();
 }
 

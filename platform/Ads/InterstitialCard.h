@@ -58,6 +58,7 @@ private:
     Engine::UIButton* _close = nullptr;
     Engine::UIText* _countdown = nullptr;
     int64_t _shownAtMs = 0;
+    int _shownSeconds = -1;  // what the countdown label says
     bool _closed = false;
     bool _mouseDown = false;       // raw input, while the receiver's mouse input is off
     int64_t _finger = -1;          // likewise for touch
