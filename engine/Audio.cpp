@@ -43,7 +43,7 @@ Audio::~Audio() { closeDevice(); }
 
 void Audio::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (!g_reportedNoDevice) Log::Error("Audio: no sound driver ({0}); the game runs silent", SDL_GetError());
+        if (!g_reportedNoDevice) Log::Info("Audio: no sound driver ({0}); the game runs silent", SDL_GetError());
         g_reportedNoDevice = true;
         return;
     }
@@ -60,7 +60,7 @@ void Audio::openDevice() {
     // mixer always renders float stereo at kSampleRate.
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (_device == 0) {
-        if (!g_reportedNoDevice) Log::Error("Audio: no sound device ({0}); the game runs silent", SDL_GetError());
+        if (!g_reportedNoDevice) Log::Info("Audio: no sound device ({0}); the game runs silent", SDL_GetError());
         g_reportedNoDevice = true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _subsystemStarted = false;

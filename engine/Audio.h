@@ -6,7 +6,8 @@
 //              driver, including SDL_AUDIODRIVER=dummy (no output) and
 //              SDL_AUDIODRIVER=disk (the mix goes to SDL_DISKAUDIOFILE as raw
 //              32-bit float stereo at kSampleRate). When no device opens (no
-//              sound card), that is logged once and the game runs silent.
+//              sound card), that is logged once (as information: a machine
+//              without sound is no fault of the game) and the game runs silent.
 //   Recording  no device; every play is kept with its game time (tests).
 //   None       no device, nothing kept.
 // Whatever the backend, plays take a voice from the pool and Mix() renders

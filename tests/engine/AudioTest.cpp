@@ -321,6 +321,16 @@ TEST(Audio, TheSdlDiskDriverWritesTheMixToItsFile) {
     EXPECT_GT(Rms(samples), 0.02f);
 }
 
+TEST(Audio, TheDummyDriverOpensAndPullsTheMix) {
+    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    Audio audio(AudioBackend::Sdl);
+    ASSERT_TRUE(audio.DeviceOpen());
+    audio.Register("Hit", Tone(50));
+    audio.Play("Hit");
+    audio.Drain(2000);
+    EXPECT_EQ(audio.ActiveVoices(), 0);
+}
+
 TEST(Audio, WithNoDeviceTheGameRunsSilentAndSaysSoAtMostOnce) {
     EnvVar driver("SDL_AUDIODRIVER", "no-such-driver");
     Testing::LogRecorder log;
@@ -331,7 +341,8 @@ TEST(Audio, WithNoDeviceTheGameRunsSilentAndSaysSoAtMostOnce) {
         audio.Play("Hit");
         audio.Drain(1000);  // returns at once without a device
     }
-    EXPECT_LE(log.errors.size(), 1u);
+    EXPECT_LE(log.infos.size() + log.errors.size(), 1u);
+    EXPECT_TRUE(log.errors.empty()) << "a machine without sound is not an error";
 }
 
 }  // namespace
