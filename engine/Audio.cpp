@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/Assets.h"
@@ -28,6 +29,10 @@ float SoundBuffer::DurationMs() const {
 
 void Audio::SetDefaultBackend(AudioBackend backend) { g_defaultBackend = backend; }
 AudioBackend Audio::DefaultBackend() { return g_defaultBackend; }
+AudioBackend Audio::BackendFor(bool headless) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return !headless || (driver && *driver) ? AudioBackend::Sdl : AudioBackend::None;
+}
 void Audio::SetStartMuted(bool muted) { g_startMuted = muted; }
 bool Audio::StartMuted() { return g_startMuted; }
 

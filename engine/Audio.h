@@ -53,6 +53,10 @@ public:
     // sets them before the game starts).
     static void SetDefaultBackend(AudioBackend backend);
     static AudioBackend DefaultBackend();
+    // The backend for a run of the game: SDL in a window; headless only when
+    // SDL_AUDIODRIVER names a driver (e.g. disk), because probing the sound
+    // system of a machine without one is slow and noisy and nobody listens.
+    static AudioBackend BackendFor(bool headless);
     // The game starts with its sound switched off (--mute): the scene reads
     // this to author the initial value of its mute flag.
     static void SetStartMuted(bool muted);

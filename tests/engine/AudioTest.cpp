@@ -321,6 +321,17 @@ TEST(Audio, TheSdlDiskDriverWritesTheMixToItsFile) {
     EXPECT_GT(Rms(samples), 0.02f);
 }
 
+TEST(Audio, HeadlessRunsUseSdlOnlyWhenADriverIsNamed) {
+    {
+        EnvVar driver("SDL_AUDIODRIVER", "disk");
+        EXPECT_EQ(Audio::BackendFor(true), AudioBackend::Sdl);
+        EXPECT_EQ(Audio::BackendFor(false), AudioBackend::Sdl);
+    }
+    EnvVar driver("SDL_AUDIODRIVER", "");
+    EXPECT_EQ(Audio::BackendFor(true), AudioBackend::None);
+    EXPECT_EQ(Audio::BackendFor(false), AudioBackend::Sdl);
+}
+
 TEST(Audio, TheDummyDriverOpensAndPullsTheMix) {
     EnvVar driver("SDL_AUDIODRIVER", "dummy");
     Audio audio(AudioBackend::Sdl);
