@@ -2,8 +2,16 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -73,34 +81,101 @@ void InputScript::RegisterVerb(const std::string& verb, int minArgs, int maxArgs
 }
 
 std::vector<ScriptedInput> InputScript::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw InputScriptError("cannot read input script \"" + path + "\"");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), path);
+    auto refuse = [&path](const std::string& why) {
+        throw InputScriptError("cannot read input script \"" + path + "\": " + why);
+    };
+    // Non-blocking: opening a FIFO that has no writer would otherwise wait for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) refuse(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) refuse(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) refuse("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
+    if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) refuse(tooLarge);
+    // Read one byte past the limit, in case the file grew since fstat.
+    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
+    size_t used = 0;
+    for (;;) {
+        if (used == text.size()) {
+            if (text.size() > kMaxFileBytes) refuse(tooLarge);
+            text.resize(std::min(text.size() * 2, kMaxFileBytes + 1));
+        }
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) refuse(std::strerror(errno));
+        if (n == 0) break;
+        used += static_cast<size_t>(n);
+    }
+    if (used > kMaxFileBytes) refuse(tooLarge);
+    text.resize(used);
+    return Parse(text, path);
 }
+
+namespace {
+// A line as the error messages show it: control bytes escaped, long lines cut.
+std::string Printable(const std::string& line) {
+    constexpr size_t kShown = 120;
+    std::string out;
+    for (size_t i = 0; i < line.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7f) out += fmt::format("\\x{:02x}", c);
+        else out += static_cast<char>(c);
+    }
+    if (line.size() > kShown) out += "...";
+    return out;
+}
+
+bool Digits(const std::string& word, size_t from) {
+    if (from >= word.size()) return false;
+    for (size_t i = from; i < word.size(); ++i)
+        if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+}
+
+// A whole decimal number that fits 64 bits, with an optional minus sign.
+bool ParseWhole(const std::string& word, bool allowMinus, int64_t& out) {
+    if (!Digits(word, allowMinus && !word.empty() && word[0] == '-' ? 1 : 0)) return false;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return error == std::errc() && end == word.data() + word.size();
+}
+}  // namespace
 
 std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std::string& fileName) {
     std::vector<ScriptedInput> out;
-    std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
     auto fail = [&](const std::string& why) {
-        throw InputScriptError(fileName + ":" + std::to_string(lineNo) + ": " + why + " (line: \"" + line + "\")");
+        throw InputScriptError(fileName + ":" + std::to_string(lineNo) + ": " + why + " (line: \"" + Printable(line) +
+                               "\")");
     };
     auto number = [&](const std::string& word, const char* what) -> float {
-        try {
-            size_t used = 0;
-            float v = std::stof(word, &used);
-            if (used != word.size()) fail(std::string("bad ") + what + " \"" + word + "\"");
-            return v;
-        } catch (const std::logic_error&) {
+        float v = 0;
+        const auto [end, error] =
+            std::from_chars(word.data(), word.data() + word.size(), v, std::chars_format::fixed);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
             fail(std::string("bad ") + what + " \"" + word + "\"");
-        }
-        return 0;
+        if (std::fabs(v) > kMaxCoordinate)
+            fail(std::string(what) + " \"" + word + "\" is out of range (at most " +
+                 std::to_string(static_cast<int>(kMaxCoordinate)) + " either way)");
+        return v;
     };
-    while (std::getline(lines, line)) {
+    for (size_t at = 0; at < text.size();) {
+        size_t next = text.find('\n', at);
+        if (next == std::string::npos) next = text.size();
+        line.assign(text, at, next - at);
+        at = next + 1;
         ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > kMaxLineBytes)
+            fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        for (char ch : line) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if ((c < 0x20 && c != '\t') || c == 0x7f) fail(fmt::format("control character 0x{:02x}", c));
+        }
         std::string body = line.substr(0, line.find('#'));
         std::istringstream words(body);
         std::vector<std::string> w;
@@ -108,14 +183,8 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
         if (w.empty()) continue;
         if (w.size() < 2) fail("expected \"<ms> <event> ...\"");
         ScriptedInput si;
-        try {
-            size_t used = 0;
-            long long ms = std::stoll(w[0], &used);
-            if (used != w[0].size() || ms < 0) fail("bad time \"" + w[0] + "\"");
-            si.ms = ms;
-        } catch (const std::logic_error&) {
-            fail("bad time \"" + w[0] + "\"");
-        }
+        if (!ParseWhole(w[0], false, si.ms) || si.ms > kMaxTimeMs)
+            fail("bad time \"" + w[0] + "\" (whole milliseconds, 0 to " + std::to_string(kMaxTimeMs) + ")");
         const std::string& verb = w[1];
         size_t argc = w.size() - 2;
         auto needArgs = [&](size_t n) {
@@ -138,14 +207,8 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
         } else if (verb == "finger-down" || verb == "finger-up") {
             needArgs(3);
             e.type = verb == "finger-down" ? InputEventType::FingerDown : InputEventType::FingerUp;
-            // A whole number: a float would round large ids, and one past 64 bits cannot be cast.
-            try {
-                size_t used = 0;
-                e.finger = std::stoll(w[2], &used);
-                if (used != w[2].size()) fail("bad finger id \"" + w[2] + "\"");
-            } catch (const std::logic_error&) {
-                fail("bad finger id \"" + w[2] + "\"");
-            }
+            // A whole number: a float would round large ids.
+            if (!ParseWhole(w[2], true, e.finger)) fail("bad finger id \"" + w[2] + "\"");
             e.x = number(w[3], "x");
             e.y = number(w[4], "y");
         } else if (auto it = Verbs().find(verb); it != Verbs().end()) {

@@ -63,11 +63,23 @@ public:
 //   <ms> finger-down <id> <x> <y>    <ms> finger-up <id> <x> <y>
 // Other verbs may be registered by the game (for instance tapping a button
 // by name); they arrive as Custom events.
+//
+// Numbers are plain decimals: a time is whole milliseconds up to kMaxTimeMs,
+// a finger id a whole number that fits 64 bits, a coordinate a finite number
+// within +-kMaxCoordinate. A line holds no control characters but tabs (and
+// a closing carriage return) and is at most kMaxLineBytes long.
 class InputScript {
 public:
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr int64_t kMaxTimeMs = 1'000'000'000'000;  // about 31 years
+    static constexpr float kMaxCoordinate = 1'000'000;
+
     // Registers a custom verb taking between minArgs and maxArgs words.
     static void RegisterVerb(const std::string& verb, int minArgs, int maxArgs);
-    // Parses a script; a malformed line throws InputScriptError naming file and line.
+    // Reads and parses a script file. Only a regular file of at most
+    // kMaxFileBytes is read (a FIFO or a device is refused before reading);
+    // a malformed line throws InputScriptError naming file and line.
     static std::vector<ScriptedInput> Load(const std::string& path);
     static std::vector<ScriptedInput> Parse(const std::string& text, const std::string& fileName);
 };

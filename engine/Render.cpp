@@ -4,9 +4,15 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -31,6 +37,92 @@ SDL_Vertex Vertex(Vec2 p, Color c) {
     v.position = {p.x, p.y};
     v.color = {c.r, c.g, c.b, c.a};
     return v;
+}
+
+// ---- PNG files -----------------------------------------------------------------
+
+// The PNG is encoded into memory first, then written with every write and
+// the close checked: SDL_image's own file output does not report a failed
+// write (a full disk), so a cut-short picture would pass as saved. A regular
+// file (or a new one) is written beside its final name and renamed into
+// place, so a failed write leaves no partial file and an old picture stays
+// whole; anything else (a device) is written directly.
+struct PngBuffer {
+    std::vector<unsigned char> bytes;
+    size_t at = 0;
+};
+
+Sint64 BufferSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<PngBuffer*>(rw->hidden.unknown.data1)->bytes.size()); }
+Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    auto* b = static_cast<PngBuffer*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b->at)
+                                                                             : static_cast<Sint64>(b->bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start of the PNG buffer");
+    b->at = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(b->at);
+}
+size_t BufferRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t BufferWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* b = static_cast<PngBuffer*>(rw->hidden.unknown.data1);
+    const size_t n = size * count;
+    if (b->bytes.size() < b->at + n) b->bytes.resize(b->at + n);
+    std::memcpy(b->bytes.data() + b->at, data, n);
+    b->at += n;
+    return count;
+}
+int BufferClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+    PngBuffer buffer;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    rw->size = BufferSize;
+    rw->seek = BufferSeek;
+    rw->read = BufferRead;
+    rw->write = BufferWrite;
+    rw->close = BufferClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &buffer;
+    const int rc = IMG_SavePNG_RW(surface, rw, 1);
+    if (rc != 0 || buffer.bytes.empty()) {
+        error = rc != 0 ? IMG_GetError() : "the encoder wrote nothing";
+        return false;
+    }
+    out = std::move(buffer.bytes);
+    return true;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes, std::string& error) {
+    struct stat info {};
+    const bool direct = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    const std::string target = direct ? path : path + ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    int failure = done == bytes.size() ? 0 : (errno ? errno : EIO);
+    if (::close(fd) != 0 && !failure) failure = errno;
+    if (!failure && !direct && ::rename(target.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure) {
+        error = std::strerror(failure);
+        if (!direct) ::unlink(target.c_str());
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -149,10 +241,12 @@ bool Renderer::SavePng(const std::string& path) {
         }
         shot = owned;
     }
-    int rc = IMG_SavePNG(shot, path.c_str());
+    std::vector<unsigned char> png;
+    std::string error;
+    const bool ok = EncodePng(shot, png, error) && WriteWhole(path, png, error);
     if (owned) SDL_FreeSurface(owned);
-    if (rc != 0) {
-        Log::Error("cannot write screenshot \"{}\": {}", path, IMG_GetError());
+    if (!ok) {
+        Log::Error("cannot write screenshot \"{}\": {}", path, error);
         return false;
     }
     return true;

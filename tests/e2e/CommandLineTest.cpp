@@ -4,8 +4,12 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "tests/e2e/RunGame.h"
 
@@ -76,6 +80,17 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--autoplay", "--matches", "0"}, "--matches"},
         {{"--input-script", "/no/such/script.txt"}, "/no/such/script.txt"},
         {{"--headless", "extra"}, "extra"},
+        // Numbers are plain decimals within the flag's range.
+        {{"--frames", "9223372036854775807"}, "--frames: must be at most 600000000"},
+        {{"--frames", "99999999999999999999"}, "--frames: must be at most 600000000"},
+        {{"--frames", "1.5"}, "--frames: expected a whole number"},
+        {{"--seconds", "nan"}, "--seconds: expected a number, got \"nan\""},
+        {{"--seconds", "inf"}, "--seconds: expected a number, got \"inf\""},
+        {{"--seconds", "1e300"}, "--seconds: expected a number, got \"1e300\""},
+        {{"--seconds", "10000000.5"}, "--seconds: must be at most 10000000"},
+        {{"--seed", "0x10"}, "--seed: expected a number"},
+        {{"--seed", "4294967296"}, "--seed: must be at most 4294967295"},
+        {{"--sandbox", "-1"}, "--sandbox: must not be negative"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -115,9 +130,38 @@ TEST(GameExecutable, AMissingFontIsAClearErrorNotACrash) {
 
 TEST(GameExecutable, AScreenshotThatCannotBeWrittenFailsTheRun) {
     GameProcess p;
-    auto run = p.Run({"--headless", "--frames", "5", "--screenshot", "/no/such/dir/shot.png"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write screenshot \"/no/such/dir/shot.png\""), std::string::npos) << run.err;
+    const std::string kept = p.Dir() + "/kept.png";
+    std::ofstream(kept) << "an older picture";
+    for (const std::string path : {"/no/such/dir/shot.png", "/dev/full"}) {
+        SCOPED_TRACE(path);
+        auto run = p.Run({"--headless", "--frames", "5", "--screenshot", path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("cannot write screenshot \"" + path + "\""), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Saved screenshot"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/no/such/dir"));
+}
+
+TEST(GameExecutable, InputScriptsThatCannotBeReadExitWith2NamingTheFile) {
+    GameProcess p;
+    const std::string fifo = p.Dir() + "/fifo", nul = p.Dir() + "/nul.txt", big = p.Dir() + "/big.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // nobody writes: reading it would wait for ever
+    std::ofstream(nul, std::ios::binary) << std::string("100 key-down L\n200 key-up L\0\n", 29);
+    std::ofstream(big, std::ios::binary) << std::string(5 * 1024 * 1024, '\n');
+    const struct {
+        std::string path, says;
+    } cases[] = {
+        {"/dev/zero", "\"/dev/zero\": not a regular file"},
+        {fifo, "\"" + fifo + "\": not a regular file"},
+        {big, "\"" + big + "\": larger than 4 MiB"},
+        {nul, nul + ":2: control character 0x00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto run = p.Run({"--headless", "--frames", "10", "--input-script", c.path});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
 }
 
 TEST(GameExecutable, SandboxAutoplayPlaysRoundsByItself) {
@@ -125,4 +169,32 @@ TEST(GameExecutable, SandboxAutoplayPlaysRoundsByItself) {
     auto run = p.Run({"--headless", "--sandbox", "0", "--autoplay", "--seed", "7", "--seconds", "30"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("Score: "), std::string::npos) << run.err;
+}
+
+// A seed gives one game however long the run: the shorter run's log is the
+// start of the longer one's. A run of any length plans nothing in advance.
+TEST(GameExecutable, SandboxAutoplayIsTheSameGameWhateverTheRunLength) {
+    GameProcess p;
+    auto lines = [](const std::string& log) {
+        std::vector<std::string> out;
+        std::istringstream in(log);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    };
+    const std::vector<std::string> args = {"--headless", "--sandbox", "0", "--autoplay", "--seed", "1", "--seconds"};
+    auto with = [&](const char* seconds) {
+        auto a = args;
+        a.push_back(seconds);
+        return p.Run(a);
+    };
+    const auto shortRun = with("10"), longRun = with("40");
+    ASSERT_EQ(shortRun.exitCode, 0) << shortRun.err;
+    ASSERT_EQ(longRun.exitCode, 0) << longRun.err;
+    const auto a = lines(shortRun.err), b = lines(longRun.err);
+    EXPECT_NE(shortRun.err.find("Score: "), std::string::npos) << shortRun.err;
+    ASSERT_LE(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i + 1;
+
+    auto endless = p.Run({"--headless", "--sandbox", "0", "--autoplay", "--seconds", "10000000", "--frames", "120"});
+    EXPECT_EQ(endless.exitCode, 0) << endless.err;
 }

@@ -40,3 +40,26 @@ TEST(GalleryExecutable, WritesOnePictureForEveryScreenAndColour) {
         SDL_FreeSurface(image);
     }
 }
+
+// A picture that cannot be written (a full disk, a directory in its place)
+// is an error naming the file and fails the run; the others are still saved.
+TEST(GalleryExecutable, APictureThatCannotBeWrittenFailsTheRunNamingTheFile) {
+    GameProcess p;
+    const std::string dir = p.Dir() + "/gallery";
+    std::filesystem::create_directories(dir + "/TOS.png");
+    std::filesystem::create_symlink("/dev/full", dir + "/Main.png");
+    auto run = p.Run({"--gallery", dir});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    for (const char* name : {"Main", "TOS"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir + "/" + name + ".png";
+        EXPECT_NE(run.err.find("cannot write screenshot \"" + path + "\""), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Gallery: saved " + path), std::string::npos) << run.err;
+    }
+    for (const char* name : {"Loading", "RateUs", "Pause"}) {
+        SCOPED_TRACE(name);
+        SDL_Surface* image = IMG_Load((dir + "/" + name + ".png").c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        SDL_FreeSurface(image);
+    }
+}
