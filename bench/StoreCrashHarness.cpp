@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         std::perror("mkdtemp");
         return 1;
     }
+    Engine::Log::SetLevel(Engine::LogLevel::Off);  // errors are still counted, through the log observer
     const auto start = std::chrono::steady_clock::now();
     const auto r = Testing::SaveLoop::Run(dir + "/prefs.sqlite", kills, seed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -12,8 +12,12 @@
 // - A file that is not a readable store (random bytes, cut short, another
 //   program's database) is logged as an error naming its path, renamed to
 //   PATH.corrupt-<UTC time> and never deleted; the store then starts empty.
-// - When no file can be opened at all, the error is logged and the store
-//   keeps working in memory (Save() then returns false).
+// - A store the process may read but not write (no write permission, a
+//   read-only folder or disk) is read, and the log says changes will not
+//   last; the store then keeps working in memory (Save() returns false).
+// - When no file can be opened at all (a folder at the path is left alone),
+//   the error is logged and the store keeps working in memory (Save() then
+//   returns false).
 //
 // Usable before and without an Engine::Game; until Open() it is an empty
 // in-memory store. All operations are thread-safe.
@@ -26,7 +30,8 @@ namespace Engine {
 class Preferences {
 public:
     // Opens (or creates) the store at `path`, closing the current one first.
-    // Returns true when a file backs the store, false when it runs in memory.
+    // Returns true when a file backs the store, false when it runs in memory
+    // (with the values of a file that could only be read, or empty).
     static bool Open(const std::string& path);
     // Opens "prefs.sqlite" in SDL's per-user folder for GrappleFiesta
     // ($XDG_DATA_HOME/GrappleFiesta/GrappleFiesta/ on Linux).
