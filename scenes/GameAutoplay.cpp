@@ -35,7 +35,13 @@ void GameAutoplay::Update() {
     }
     playButtons();
     const int64_t now = Engine::Time::GameTimeMs();
-    if (!uiOn() || now < _quietUntilMs) return;
+    if (now < _quietUntilMs) return;
+    // The system dialogs and the advert card listen even while the game's
+    // own screens are switched off: allow, agree, close, okay.
+    if (tap("PermissionAllowButton") || tap("ConsentAgreeButton") || tap("InterstitialCloseButton") ||
+        tap("RatingOkayButton"))
+        return;
+    if (!uiOn()) return;
 
     if (tap("TOSAcceptButton") || tap("RateUsNoButton") || tap("WelcomeOkayButton")) return;
     if (hears("PauseResumeButton")) {

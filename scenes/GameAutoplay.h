@@ -5,6 +5,7 @@
 //
 //   | on screen (UI input on)        | what it does                                   |
 //   |--------------------------------|------------------------------------------------|
+//   | a system dialog or an advert   | allows, agrees, closes the advert, says okay   |
 //   | terms of service               | taps accept                                    |
 //   | main menu                      | quits (exit 0) once `matches` are over, else   |
 //   |                                | taps one or two players                        |

@@ -105,7 +105,7 @@ void BuildGameLayers(GameParts& parts) {
     parts.connector =
         scene.CreateObject("CharsButtonConnectorManager", services)->AddComponent<Services::CharsButtonConnectorManager>();
     parts.bot = scene.CreateObject("BotManager", services)->AddComponent<Logic::BotManager::BotManager>();
-    parts.reviewService = std::make_shared<Platform::DesktopReviewService>();
+    parts.reviewService = std::make_shared<Platform::DesktopReviewService>(&scene);
 }
 
 }  // namespace Scenes

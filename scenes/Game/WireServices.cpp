@@ -7,9 +7,15 @@
 //   GPSM IdleState             _pauseBotGE           BotManager.PauseBotCallback
 //   GPSM IdleState             _resumeBotGE          BotManager.ResumeBotCallback
 //   GPSM IdleState             _resetBotGE           BotManager.ResetManager
+//   AppSM IdleState            _enableAdsGE          PrimaryAdsManager.EnableAdsCallback (ServiceLayers)
+//   AppSM IdleState            _startSecondAdsGE     SecondaryAdsManager.Startup (ServiceLayers)
+//   GPSM KillGameState, PlayAgainState
+//                              _showInterstitialGE   PrimaryAdsManager.ShowInterstitialAdCallback (ServiceLayers)
+//   GameSM IdleState           _startTuningGE        AndroidTuner.StartCallback (ServiceLayers)
 // The camera's own channels are wired by the camera rig.
 #include "foundation/Events/Wire.h"
 #include "scenes/Game/GameParts.h"
+#include "scenes/ServiceLayers.h"
 
 namespace Scenes {
 
@@ -28,6 +34,15 @@ void WireServices(GameParts& parts) {
     Wire(parts.pauseBotGE).To(bot, &BotManager::PauseBotCallback);
     Wire(parts.resumeBotGE).To(bot, &BotManager::ResumeBotCallback);
     Wire(parts.resetBotGE).To(bot, &BotManager::ResetManager);
+
+    ServiceLayers::Channels channels;
+    channels.enableAdsGE = parts.enableAdsGE;
+    channels.startSecondAdsGE = parts.startSecondAdsGE;
+    channels.showInterstitialGE = parts.showInterstitialGE;
+    channels.startTuningGE = parts.startTuningGE;
+    channels.prepareRateusGE = parts.prepareRateusGE;
+    channels.showRateusGE = parts.showRateusGE;
+    ServiceLayers::Build(parts.scene, channels, {}, parts.scene.Find("Services"));
 }
 
 }  // namespace Scenes

@@ -16,6 +16,9 @@ Engine::Task AndroidTuner::start() {
     if (!tuner) throw Engine::NullReferenceError(Name() + ": tuner is not set");
     const auto code = tuner->Start();
     Engine::Log::Info("Tuner started with code: {0}", TuningCodes::Name(code));
+    // Every start of the menu's idle state starts the tuner again: one handler
+    // is enough, or each upload would be logged once more per match.
+    tuner->OnReceiveUploadLog -= Engine::Bind(this, &AndroidTuner::uploaded);
     tuner->OnReceiveUploadLog += Engine::Bind(this, &AndroidTuner::uploaded);
 }
 

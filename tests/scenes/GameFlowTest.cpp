@@ -15,6 +15,7 @@
 #include "engine/UIInput.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Variables/IntVariable.h"
+#include "platform/PlatformSettings.h"
 #include "scenes/Game/GameParts.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
@@ -30,8 +31,14 @@ protected:
                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_dir);
         Engine::Preferences::Open((_dir / "prefs.sqlite").string());
+        // The onboarding's system dialogs answer by themselves here.
+        Platform::PlatformSettings answered;
+        answered.permission = "allow";
+        answered.consent = "agree";
+        Platform::PlatformSettings::Set(answered);
     }
     void TearDown() override {
+        Platform::PlatformSettings::Set({});
         Engine::Preferences::Close();
         std::filesystem::remove_all(_dir);
     }

@@ -38,7 +38,8 @@ TEST(AndroidTuner, EachStartLogsItsCodeAtTheEndOfTheFrameAndAddsAnUploadHandler)
     t.Step();
     EXPECT_EQ(Count(log.infos, "Tuner started with code: AlreadyInitialized"), 1);
     scripted->Upload("second");
-    EXPECT_EQ(Count(log.infos, "Telemetry uploaded with request name: second"), 2);
+    // A second start keeps one handler: each upload is logged once, not once per start.
+    EXPECT_EQ(Count(log.infos, "Telemetry uploaded with request name: second"), 1);
 
     tuner->DestroyObject();  // the tuner outlives it: its handlers go with it
     t.Step();
