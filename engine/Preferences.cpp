@@ -249,8 +249,22 @@ struct Store {
         Statement appId(connection, "PRAGMA application_id");
         const bool ours = appId.Ok() && sqlite3_step(appId.Get()) == SQLITE_ROW &&
                           sqlite3_column_int(appId.Get(), 0) == kApplicationId;
+        if (!ours) return OpenProblem{"another program's database, not a preferences store", true};
+        // Exactly our one table: a damaged schema (a renamed column, a
+        // constraint) reads back but would make every save fail, and a trigger
+        // or a view has no business in the file.
+        {
+            Statement objects(connection, "SELECT type, name, sql FROM sqlite_master");
+            int count = 0;
+            bool same = objects.Ok();
+            while (same && sqlite3_step(objects.Get()) == SQLITE_ROW) {
+                same = ++count == 1 && ColumnText(objects.Get(), 0) == "table" &&
+                       ColumnText(objects.Get(), 1) == "prefs" && ColumnText(objects.Get(), 2) == kSchema;
+            }
+            if (!same || count != 1) return OpenProblem{"its table is not the one of a preferences store", true};
+        }
         Statement rows(connection, "SELECT key, type, value FROM prefs");
-        if (!ours || !rows.Ok()) return OpenProblem{"another program's database, not a preferences store", true};
+        if (!rows.Ok()) return Fail(connection, rows.PrepareCode(), "cannot read its entries");
         int rc;
         while ((rc = sqlite3_step(rows.Get())) == SQLITE_ROW) {
             sqlite3_stmt* row = rows.Get();
