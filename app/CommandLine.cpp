@@ -88,6 +88,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
                    "4294967295")
         ->check(Decimal(4294967295.0, false));
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
+    app.add_option("--platform", out.platformFile,
+                   "How the stand-ins of the phone services answer: a JSON file (see README \"Platform settings\")")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--list-reminders", out.listReminders, "Print the scheduled reminders and stop");
+    app.add_flag("--debug", out.debug, "Show the debug buttons");
+    app.add_flag("--mute", out.mute, "Start with the sound off");
     try {
         app.parse(argc, argv);
         if (out.twoPlayers && !out.sandbox && !out.autoplay)

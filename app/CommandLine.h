@@ -25,6 +25,10 @@ struct Options {
     int matches = 1;              // game autoplay: matches to play before going back to the menu
     std::optional<uint32_t> seed; // autoplay's random sequence and the arena draw (default: autoplay 1, draw from the clock)
     std::string galleryDir;       // write a screenshot of every screen here
+    std::string platformFile;     // how the desktop stand-ins of the phone services answer (JSON)
+    bool listReminders = false;   // print the scheduled reminders and stop
+    bool debug = false;           // show the debug buttons
+    bool mute = false;            // start with the sound off
 };
 
 // Parses argv. Returns an exit code when the program should stop now (0 after

@@ -8,7 +8,11 @@
 #include "app/CommandLine.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Audio.h"
 #include "engine/Preferences.h"
+#include "platform/Notifications/DesktopNotificationService.h"
+#include "platform/PlatformSettings.h"
+#include "services/Debug/DebugButtons.h"
 #include "engine/UIInput.h"
 #include "scenes/Gallery.h"
 #include "scenes/Sandbox.h"
@@ -36,8 +40,25 @@ int main(int argc, char** argv) {
     Engine::Log::SetLevel(level);
 
     // The store is open before the first scene can read it.
+    if (!opt.platformFile.empty()) {
+        try {
+            Platform::PlatformSettings::Set(Platform::PlatformSettings::Load(opt.platformFile));
+        } catch (const Platform::PlatformSettingsError& e) {
+            std::cerr << "grapple-fiesta: --platform: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
     if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
     else Engine::Preferences::OpenDefault();
+
+    if (opt.listReminders) {
+        if (Platform::DesktopNotificationService::ListReminders(std::cout) == 0) std::cout << "No reminders scheduled.\n";
+        Engine::Preferences::Close();
+        return 0;
+    }
+    Services::DebugButtons::SetEnabled(opt.debug);
+    Engine::Audio::SetStartMuted(opt.mute);
 
     Engine::GameConfig config;
     // The screen gallery always runs headless and draws offscreen.
