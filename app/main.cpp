@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         opt.headless = true;
     }
     config.virtualClock = opt.headless;
+    Engine::Audio::SetDefaultBackend(Engine::Audio::BackendFor(opt.headless));
     config.backend = opt.headless ? (opt.screenshotPath.empty() && !gallery ? Engine::RenderBackend::None
                                                                 : Engine::RenderBackend::Offscreen)
                                   : Engine::RenderBackend::Window;
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
             game.LoadSceneNow("Startup");
         }
         code = game.Run([] { return g_interrupted != 0; });
+        // The last sounds of a short run still reach the device (or the file).
+        if (auto* audio = game.FindSystem<Engine::Audio>()) audio->Drain(500);
     } catch (const std::exception& e) {
         Engine::Log::Error("fatal: {}", e.what());
         code = 1;

@@ -12,9 +12,12 @@
 //   GPSM KillGameState, PlayAgainState
 //                              _showInterstitialGE   PrimaryAdsManager.ShowInterstitialAdCallback (ServiceLayers)
 //   GameSM IdleState           _startTuningGE        AndroidTuner.StartCallback (ServiceLayers)
+//   UI items, buttons, each side's head, body and lower legs
+//                              (shared assets)       SoundEventHubManager (AudioLayer)
 // The camera's own channels are wired by the camera rig.
 #include "foundation/Events/Wire.h"
 #include "scenes/Game/GameParts.h"
+#include "scenes/AudioLayer.h"
 #include "scenes/ServiceLayers.h"
 
 namespace Scenes {
@@ -43,6 +46,10 @@ void WireServices(GameParts& parts) {
     channels.prepareRateusGE = parts.prepareRateusGE;
     channels.showRateusGE = parts.showRateusGE;
     ServiceLayers::Build(parts.scene, channels, {}, parts.scene.Find("Services"));
+
+    // Sound: the hub on the shared UI channels and each side's ground reports,
+    // and the main menu's sound button.
+    AudioLayer::Build(parts.scene, parts.scene.Find("MainSoundButton"), parts.scene.Find("Services"));
 }
 
 }  // namespace Scenes
