@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(dir);
 
-    std::printf("kills %d, last save %d, failed opens %d, states never saved %d, reported saves lost %d, %.0f s\n",
-                r.kills, r.lastSave, r.failedOpens, r.badStates, r.reportedLost, seconds);
+    std::printf("kills %d, saves found %d, failed opens %d, states never saved %d, reported saves lost %d, %.0f s\n",
+                r.kills, r.savesFound, r.failedOpens, r.badStates, r.reportedLost, seconds);
     for (const auto& failure : r.failures) std::printf("  %s\n", failure.c_str());
     const bool clean = r.kills == kills && r.failedOpens == 0 && r.badStates == 0 && r.reportedLost == 0;
     return clean ? 0 : 1;

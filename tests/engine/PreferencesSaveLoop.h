@@ -69,6 +69,7 @@ inline int SavedState() {
 struct Result {
     int kills = 0;
     int lastSave = 0;                   // the save number found after the last kill
+    int savesFound = 0;                 // saves that reached the file, over all rounds
     int reportedLost = 0;               // a save reported as done was not there
     int badStates = 0;                  // a state that was never saved (mixed, or too new)
     int failedOpens = 0;                // an error on opening, or a file moved aside
@@ -136,6 +137,7 @@ inline Result Run(const std::string& path, int kills, uint32_t seed) {
             fail(result.reportedLost, "save " + std::to_string(reported) + " was reported done, found " +
                                           std::to_string(n));
         }
+        if (n > last) result.savesFound += n - last;
         if (n >= 0) last = n;
     }
     Engine::Log::SetObserver({});
