@@ -12,10 +12,16 @@
 #pragma once
 #include <array>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <vector>
 
 namespace Engine {
+
+namespace detail {
+// Logs an exception from a delegate handler that ran after another one threw.
+void LogLaterHandlerError(const std::exception_ptr& error);
+}  // namespace detail
 
 // Identity of a handler: an object address plus up to 16 bytes of tag (a
 // member-function pointer, or any integer the caller picks).
@@ -77,10 +83,22 @@ public:
         return false;
     }
 
+    // A handler that throws does not keep the later ones from hearing the
+    // call: every handler runs, then the first exception goes on to the
+    // caller (any later one is logged here).
     void Invoke(Args... args) const {
         if (_handlers.empty()) return;
         auto copy = _handlers;
-        for (auto& h : copy) h.fn(args...);
+        std::exception_ptr first;
+        for (auto& h : copy) {
+            try {
+                h.fn(args...);
+            } catch (...) {
+                if (!first) first = std::current_exception();
+                else detail::LogLaterHandlerError(std::current_exception());
+            }
+        }
+        if (first) std::rethrow_exception(first);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
