@@ -21,7 +21,6 @@
 #include "engine/Time.h"
 #include "engine/UIInput.h"
 #include "platform/PlatformSettings.h"
-#include "scenes/AudioLayer.h"
 #include "scenes/Scenes.h"
 #include "services/Audio/SoundEventHubManager.h"
 #include "tests/support/TestGame.h"
@@ -60,10 +59,6 @@ protected:
         options.autoplay = play;
         Engine::UIInput::Get();
         Scenes::RegisterScenes(t.game(), options);
-        t.game().RegisterScene("Game", [options](Engine::Scene& scene) {
-            Scenes::BuildGameScene(scene, options);
-            Scenes::AudioLayer::Build(scene, scene.Find("MainSoundButton"));
-        });
         t.game().LoadSceneNow("Game");
         const int64_t end = Engine::Time::GameTimeMs() + 1800000;
         while (!t.game().QuitRequested() && Engine::Time::GameTimeMs() < end) t.Step();
