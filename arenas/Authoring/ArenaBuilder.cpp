@@ -77,7 +77,7 @@ Engine::SceneObject* ArenaBuilder::Build(std::shared_ptr<const ArenaDefinition> 
         wall->transform.localPosition = {side * (frame.wallInnerX + frame.wallWidth / 2), frame.viewCenter.y, 0};
         auto* box = wall->AddComponent<Engine::BoxCollider2D>();
         box->size = {frame.wallWidth, wallHeight};
-        box->friction = 0.3f;
+        box->friction = frame.wallFriction;
     }
     return root;
 }

@@ -135,6 +135,7 @@ ArenaCatalog ArenaCatalog::FromJson(const json& doc, const std::string& file) {
         if (f.contains("viewSize")) catalog.frame.viewSize = r.Number(f["viewSize"], "viewSize");
         if (f.contains("wallInnerX")) catalog.frame.wallInnerX = r.Number(f["wallInnerX"], "wallInnerX");
         if (f.contains("wallWidth")) catalog.frame.wallWidth = r.Number(f["wallWidth"], "wallWidth");
+        if (f.contains("wallFriction")) catalog.frame.wallFriction = r.Number(f["wallFriction"], "wallFriction");
         if (f.contains("wallColor")) catalog.frame.wallColor = r.Colour(f["wallColor"], "wallColor");
     }
     const json& list = top.Need(doc, "arenas");

@@ -54,6 +54,7 @@ struct ArenaFrame {
     float viewSize = 5.0f;  // half the view height
     float wallInnerX = 8.4f;
     float wallWidth = 0.6f;
+    float wallFriction = 0.3f;
     Engine::Color wallColor{60, 60, 70, 255};
 };
 

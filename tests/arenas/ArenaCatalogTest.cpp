@@ -6,6 +6,7 @@
 #include <set>
 
 #include "arenas/Authoring/ArenaCatalog.h"
+#include "engine/Assets.h"
 #include "engine/Errors.h"
 
 namespace {
@@ -25,6 +26,20 @@ TEST(ArenaCatalogTest, TheShippedFileHoldsTwentyFourDistinctArenas) {
     }
     EXPECT_EQ(addresses.size(), 24u);
     EXPECT_EQ(names.size(), 24u);
+}
+
+// The ground's grip is tuned per arena in the file, each with its comment.
+TEST(ArenaCatalogTest, EveryArenaStatesItsGripAndTheWallsTheirs) {
+    const nlohmann::json doc = Engine::AssetDatabase::LoadJson("arenas/arenas.json");
+    ArenaCatalog catalog = ArenaCatalog::FromJson(doc, "arenas.json");
+    EXPECT_EQ(catalog.frame.wallFriction, doc["frame"]["wallFriction"].get<float>());
+    EXPECT_TRUE(doc["frame"].contains("_wallFriction"));
+    for (size_t i = 0; i < catalog.arenas.size(); ++i) {
+        const nlohmann::json& a = doc["arenas"][i];
+        ASSERT_TRUE(a.contains("friction")) << catalog.arenas[i].name;
+        EXPECT_TRUE(a.contains("_friction")) << catalog.arenas[i].name;
+        EXPECT_EQ(catalog.arenas[i].friction, a["friction"].get<float>()) << catalog.arenas[i].name;
+    }
 }
 
 TEST(ArenaCatalogTest, MalformedEntriesNameTheArenaAndTheField) {
