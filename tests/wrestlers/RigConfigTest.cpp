@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Assets.h"
@@ -28,12 +29,14 @@ TEST(RigConfig, ShippedFileMatchesTheBuiltInRig) {
 
 TEST(RigConfig, ReadsOverridesAndPolygons) {
     json j = json::parse(R"({"halfSpacing": 2, "limbs": {"lowerLeg": {"shape": "polygon",
-        "points": [[0, 0], [1, 0], [0, 1]], "mass": 3}}, "joints": {"knee": {"limits": [-10, 20]}}})");
+        "points": [[0, 0], [1, 0], [0, 1]], "mass": 3, "linearDrag": 0.5, "_mass": "a comment"}},
+        "joints": {"knee": {"limits": [-10, 20]}}})");
     RigConfig c = RigConfig::FromJson(j, "test");
     EXPECT_EQ(c.halfSpacing, 2.0f);
     EXPECT_EQ(c.lowerLeg.shape, LimbConfig::Shape::Polygon);
     EXPECT_EQ(c.lowerLeg.points.size(), 3u);
     EXPECT_EQ(c.lowerLeg.mass, 3.0f);
+    EXPECT_EQ(c.lowerLeg.linearDrag, 0.5f);
     EXPECT_EQ(c.knee.lower, -10.0f);
     EXPECT_EQ(c.knee.upper, 20.0f);
     EXPECT_EQ(c.head, RigConfig().head);  // untouched entries keep the built-in values
@@ -50,7 +53,7 @@ TEST(RigConfig, BadEntriesAreErrorsNamingFileAndEntry) {
         {R"({"limbs": {"arm": {"position": [1]}}})", "limbs.arm.position"},
         {R"({"limbs": {"lowerLeg": {"shape": "polygon", "points": [[0, 0], [1, 1]]}}})", "limbs.lowerLeg"},
         {R"({"joints": {"hip": {"limits": "wide"}}})", "joints.hip.limits"},
-        {R"({"groundLayer": 40})", "layers"},
+        {R"({"groundLayer": 40})", "groundLayer"},
         {R"({"wrestlerLayer": 9})", "ground layer"},
         {R"({"limbs": {"head": {"mass": "heavy"}}})", "rig.json"},
     };
@@ -65,4 +68,21 @@ TEST(RigConfig, BadEntriesAreErrorsNamingFileAndEntry) {
             EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
         }
     }
+}
+
+// How the wrestlers play is tuned in the file: every value there says, in the
+// comment beside it (the same key with a leading underscore), what it does.
+TEST(RigConfig, EveryShippedTuningValueCarriesItsComment) {
+    const json rig = Engine::AssetDatabase::LoadJson("wrestlers/rig.json");
+    auto check = [](const json& object, const std::string& where, std::initializer_list<const char*> plain) {
+        for (auto& [key, value] : object.items()) {
+            if (key[0] == '_' || value.is_object()) continue;
+            if (std::find_if(plain.begin(), plain.end(), [&](const char* p) { return key == p; }) != plain.end())
+                continue;
+            EXPECT_TRUE(object.contains("_" + key)) << where << "." << key << " has no \"_" << key << "\" comment";
+        }
+    };
+    check(rig, "rig", {"wrestlerLayer", "groundLayer"});
+    for (auto& [name, limb] : rig.at("limbs").items()) check(limb, "limbs." + name, {"shape"});
+    for (auto& [name, joint] : rig.at("joints").items()) check(joint, "joints." + name, {});
 }

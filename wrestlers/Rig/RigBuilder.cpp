@@ -42,6 +42,7 @@ LimbBuild MakeLimb(Engine::Scene& scene, Engine::SceneObject* root, const char* 
     auto* rb = o->AddComponent<Engine::Rigidbody2D>();
     rb->mass = cfg.mass;
     rb->angularDrag = cfg.angularDrag;
+    rb->linearDrag = cfg.linearDrag;
     Engine::Collider2D* collider = nullptr;
     if (cfg.shape == LimbConfig::Shape::Circle) {
         auto* c = o->AddComponent<Engine::CircleCollider2D>();

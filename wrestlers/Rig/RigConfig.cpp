@@ -43,6 +43,7 @@ void ReadLimb(const json& j, LimbConfig& l, const std::string& where) {
             l.points.push_back(ReadVec2(j["points"][i], where + ".points[" + std::to_string(i) + "]"));
     }
     if (j.contains("angularDrag")) l.angularDrag = j["angularDrag"].get<float>();
+    if (j.contains("linearDrag")) l.linearDrag = j["linearDrag"].get<float>();
     if (j.contains("position")) l.position = ReadVec2(j["position"], where + ".position");
     if (j.contains("angle")) l.angle = j["angle"].get<float>();
     if (j.contains("mass")) l.mass = j["mass"].get<float>();
@@ -68,37 +69,59 @@ void ReadJoint(const json& j, JointConfig& c, const std::string& where) {
     if (j.contains("maxMotorTorque")) c.maxMotorTorque = j["maxMotorTorque"].get<float>();
 }
 
-LimbConfig Box(Engine::Vec2 size, Engine::Vec2 pos, float mass, float friction) {
-    LimbConfig l;
-    l.size = size;
-    l.position = pos;
-    l.mass = mass;
-    l.friction = friction;
-    return l;
-}
 }  // namespace
 
 RigConfig::RigConfig() {
+    halfSpacing = 0.828f;
     head.shape = LimbConfig::Shape::Circle;
-    head.radius = 0.32f;
-    head.position = {0, 2.54f};
-    head.mass = 1.6f;
-    head.restitution = 0.1f;
-    body = Box({0.62f, 1.0f}, {0, 1.74f}, 4.0f, 0.5f);
+    head.radius = 0.36f;
+    head.position = {0.0f, 2.372f};
+    head.mass = 0.387f;
+    head.friction = 0.5f;
+    head.restitution = 0.324f;
+    head.angularDrag = 1.096f;
+    head.linearDrag = 0.833f;
+    body.shape = LimbConfig::Shape::Box;
+    body.size = {0.45f, 1.2f};
+    body.position = {0.0f, 1.432f};
+    body.mass = 8.0f;
+    body.friction = 0.5f;
+    body.angularDrag = 1.096f;
+    body.linearDrag = 0.833f;
     body.hasCenterOfMass = true;
-    body.centerOfMass = {0, 0.15f};
-    arm = Box({0.18f, 0.8f}, {-0.456f, 1.863f}, 0.8f, 0.5f);
-    arm.angle = -50;
-    upperLeg = Box({0.26f, 0.64f}, {0, 0.98f}, 1.2f, 0.6f);
+    body.centerOfMass = {-0.268f, 0.203f};
+    arm.shape = LimbConfig::Shape::Box;
+    arm.size = {0.18f, 0.5f};
+    arm.position = {-0.337f, 1.803f};
+    arm.angle = -64.1f;
+    arm.mass = 0.298f;
+    arm.friction = 0.5f;
+    arm.angularDrag = 1.096f;
+    arm.linearDrag = 0.833f;
+    upperLeg.shape = LimbConfig::Shape::Box;
+    upperLeg.size = {0.26f, 0.712f};
+    upperLeg.position = {0.19f, 0.697f};
+    upperLeg.angle = 56.8f;
+    upperLeg.mass = 2.056f;
+    upperLeg.friction = 0.6f;
+    upperLeg.angularDrag = 1.096f;
+    upperLeg.linearDrag = 0.833f;
     upperLeg.hasCenterOfMass = true;
-    upperLeg.centerOfMass = {0, 0.05f};
-    lowerLeg = Box({0.22f, 0.64f}, {0, 0.34f}, 1.0f, 1.2f);
+    upperLeg.centerOfMass = {0.0f, -0.2f};
+    lowerLeg.shape = LimbConfig::Shape::Polygon;
+    lowerLeg.points = {{-0.134f, 0.303f}, {0.134f, 0.303f}, {0.313f, -0.303f}, {-0.277f, -0.303f}};
+    lowerLeg.position = {0.672f, 0.261f};
+    lowerLeg.angle = 37.3f;
+    lowerLeg.mass = 1.932f;
+    lowerLeg.friction = 1.993f;
+    lowerLeg.angularDrag = 1.096f;
+    lowerLeg.linearDrag = 0.833f;
     lowerLeg.hasCenterOfMass = true;
-    lowerLeg.centerOfMass = {0, -0.1f};
-    neck = {{0, 2.22f}, -20, 20, 0};
-    shoulder = {{-0.15f, 2.12f}, -3, 3, 0};
-    hip = {{0, 1.30f}, -5, 95, 60};
-    knee = {{0, 0.66f}, -157, 5, 60};
+    lowerLeg.centerOfMass = {0.0f, -0.056f};
+    neck = {{0.0f, 2.012f}, -70.0f, 70.0f, 0.0f};
+    shoulder = {{-0.113f, 1.912f}, -3.8f, 3.8f, 0.0f};
+    hip = {{-0.108f, 0.892f}, -30.0f, 91.7f, 44.0f};
+    knee = {{0.489f, 0.502f}, -164.1f, 9.0f, 149.6f};
 }
 
 RigConfig RigConfig::FromJson(const json& j, const std::string& source) {

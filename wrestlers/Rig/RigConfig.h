@@ -24,6 +24,7 @@ struct LimbConfig {
     float friction = 0.5f;
     float restitution = 0;
     float angularDrag = 0.05f;
+    float linearDrag = 0;
     bool hasCenterOfMass = false;
     Engine::Vec2 centerOfMass{};  // in the limb's own frame
     bool operator==(const LimbConfig&) const = default;
@@ -39,7 +40,7 @@ struct JointConfig {
 struct RigConfig {
     int wrestlerLayer = 8;
     int groundLayer = 9;
-    float halfSpacing = 1.4f;  // each wrestler's distance from the pair's origin
+    float halfSpacing = 0;  // each wrestler's distance from the pair's origin (the constructor sets it)
     LimbConfig head, body, arm, upperLeg, lowerLeg;
     JointConfig neck, shoulder, hip, knee;
 
