@@ -57,7 +57,7 @@ PlatformSettings PlatformSettings::Parse(const std::string& text, const std::str
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw PlatformSettingsError(fileName + ": not valid JSON: " + e.what());
     }
     if (!root.is_object()) throw PlatformSettingsError(fileName + ": must be a JSON object, got " + root.dump());
