@@ -6,11 +6,12 @@
 // and Blue against Red), with both sides swapped, and over several seeds
 // where a strategy draws random numbers.
 //
-//   bench_SkillTable [--arena N] [--seeds N] [--seconds S] [--rows a,b,...]
-//                    [--jobs N] [--arenas-table] [--quiet]
+//   bench_SkillTable [--arena N[,M...]] [--seeds N] [--seconds S] [--rows a,b,...]
+//                    [--type 1|2] [--jobs N] [--no-arenas]
 //
 // --rows keeps only the rows whose name contains one of the words (for
-// example --rows idle,random). Prints per strategy pair the share of the
+// example --rows idle,random); --type 1 or 2 plays only one-player or
+// two-player pairs. Prints per strategy pair the share of the
 // scores won by the first-named strategy, rounds per minute and round
 // lengths; per arena the key rows; then one PASS/FAIL line per goal. Exit
 // code 0 when every goal passes, 1 otherwise.
@@ -24,7 +25,8 @@
 //   bot 700/700     the bot's cycle alone: each press and release is posted and
 //                   reaches the wrestler one frame later; 700 ms down, 700 up
 //   realbot         the game's BotManager on the left wrestler (one-player
-//                   games), mirroring Blue while Blue is held
+//                   games), mirroring Blue while Blue is held; a score resets
+//                   it as the match's playing state does
 //
 // Runs are spread over forked worker processes (one Game per process at a time).
 #include <fmt/format.h>
@@ -33,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,7 +54,9 @@
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
+#include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Events/Wire.h"
+#include "match/Bot/BotManager.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/Sandbox.h"
 #include "scenes/WrestlerLayers.h"
@@ -99,6 +104,8 @@ struct Round {
 };
 
 constexpr int kMaxRounds = 240;
+// The fewest scores a row needs to count as a strategy that wins.
+constexpr int kMinScores = 100;
 
 struct RunResult {
     int32_t rounds = 0;
@@ -207,6 +214,7 @@ public:
     std::shared_ptr<Core::Variables::IntVariable> activeMapIndex;
     ButtonDriver left, right;
     RunResult* result = nullptr;
+    Logic::BotManager::BotManager* bot = nullptr;  // the real bot, when a row uses it
     int64_t releasedAtMs = -1;
     bool roundLive = false;
 
@@ -266,9 +274,12 @@ private:
         if (result->rounds < kMaxRounds)
             result->round[result->rounds++] = {int32_t(Engine::Time::GameTimeMs() - releasedAtMs),
                                                int8_t(type == CharType::Blue ? 1 : 0)};
+        // As the match does: the bot is reset and made inactive first, so
+        // lifting Blue's button afterwards does not start its rhythm.
+        if (bot) bot->ResetManager();
+        _chars->BotActiveCommand().Invoke(false);
         right.RoundEnded();
         left.RoundEnded();
-        _chars->BotActiveCommand().Invoke(false);
         startRound();
     }
 
@@ -311,6 +322,13 @@ void PlayRun(const Row& row, const Job& job, int64_t seconds, RunResult& out) {
         director->right.rng.seed(rs);
         Core::Events::Wire(arenas.metaModelInitedGE).To(director, &SkillDirector::MapModelCallback);
         Core::Events::Wire(wrestlers.metaModelInitedGE).To(director, &SkillDirector::CharsModelCallback);
+        if (l.kind == Strategy::Kind::RealBot) {
+            auto* dispatcher = scene.CreateObject("MainThreadDispatcher")->AddComponent<Core::MainThreadDispatcher>();
+            auto* bot = scene.CreateObject("BotManager")->AddComponent<Logic::BotManager::BotManager>();
+            bot->_mainThreadDispatcher = dispatcher;
+            director->bot = bot;
+            Core::Events::Wire(wrestlers.metaModelInitedGE).To(bot, &Logic::BotManager::BotManager::CharsModelCallback);
+        }
     });
     game.LoadSceneNow("SkillTable");
     while (director->releasedAtMs < 0 && Engine::Time::GameTimeMs() < 10000) game.Step();
@@ -323,15 +341,17 @@ void PlayRun(const Row& row, const Job& job, int64_t seconds, RunResult& out) {
 // --------------------------------------------------------------- the table
 
 struct Options {
-    int arena = -1;
-    int seeds = 3;
+    std::vector<int> arenas;  // empty: all
+    bool Uses(int a) const { return arenas.empty() || std::find(arenas.begin(), arenas.end(), a) != arenas.end(); }
+    int seeds = 5;
     int64_t seconds = 120;
     std::vector<std::string> rows;
     int jobs = 0;
+    int type = 0;  // 0 both game types, 1 one-player only, 2 two-player only
     bool arenasTable = true;
 };
 
-std::vector<Row> MakeRows(bool haveRealBot) {
+std::vector<Row> MakeRows() {
     std::vector<Row> rows;
     auto add = [&](Strategy a, Strategy b, bool bothSides = true) {
         rows.push_back({a.Name() + " vs " + b.Name(), a, b, bothSides, false});
@@ -349,11 +369,9 @@ std::vector<Row> MakeRows(bool haveRealBot) {
         for (int h : kSingleHolds) add(Single(d, h), Idle());
     // The real bot drives the left wrestler of one-player games; the human
     // strategies play Blue against it.
-    if (haveRealBot) {
-        std::vector<Strategy> humans = {Idle(), Hold(), RandomPresses(), BotRhythm()};
-        for (auto [d, u] : kRhythms) humans.push_back(Rhythm(d, u));
-        for (const Strategy& h : humans) rows.push_back({h.Name() + " vs realbot", RealBot(), h, false, true});
-    }
+    std::vector<Strategy> humans = {Idle(), Hold(), RandomPresses(), BotRhythm()};
+    for (auto [d, u] : kRhythms) humans.push_back(Rhythm(d, u));
+    for (const Strategy& h : humans) rows.push_back({"realbot vs " + h.Name(), RealBot(), h, false, true});
     return rows;
 }
 
@@ -403,10 +421,19 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--arena" && (v = next())) o.arena = std::atoi(v);
+        if (a == "--arena" && (v = next())) {
+            for (const char* p = v; *p;) {
+                char* end = nullptr;
+                long n = std::strtol(p, &end, 10);
+                if (end == p) return false;
+                o.arenas.push_back(int(n));
+                p = *end == ',' ? end + 1 : end;
+            }
+        }
         else if (a == "--seeds" && (v = next())) o.seeds = std::max(1, std::atoi(v));
         else if (a == "--seconds" && (v = next())) o.seconds = std::max<int64_t>(1, std::atoll(v));
         else if (a == "--jobs" && (v = next())) o.jobs = std::max(1, std::atoi(v));
+        else if (a == "--type" && (v = next())) o.type = std::atoi(v);
         else if (a == "--no-arenas") o.arenasTable = false;
         else if (a == "--rows" && (v = next())) {
             std::string s = v;
@@ -438,12 +465,12 @@ int main(int argc, char** argv) {
     Engine::Log::SetLevel(Engine::LogLevel::Error);
     const Map::ArenaCatalog& catalog = Scenes::ArenaLayers::Catalog();
     const int arenaCount = int(catalog.arenas.size());
-    if (opt.arena >= arenaCount) {
-        std::fprintf(stderr, "--arena %d is outside 0..%d\n", opt.arena, arenaCount - 1);
-        return 2;
-    }
-    const bool haveRealBot = false;  // the game's bot component is not built yet
-    std::vector<Row> allRows = MakeRows(haveRealBot);
+    for (int a : opt.arenas)
+        if (a < 0 || a >= arenaCount) {
+            std::fprintf(stderr, "--arena %d is outside 0..%d\n", a, arenaCount - 1);
+            return 2;
+        }
+    std::vector<Row> allRows = MakeRows();
     std::vector<Row> rows;
     for (const Row& r : allRows) {
         bool keep = opt.rows.empty();
@@ -460,9 +487,10 @@ int main(int argc, char** argv) {
         const Row& row = rows[size_t(ri)];
         const int seeds = row.Random() ? opt.seeds : 1;
         for (int a = 0; a < arenaCount; ++a) {
-            if (opt.arena >= 0 && a != opt.arena) continue;
+            if (!opt.Uses(a)) continue;
             for (bool isBot : {true, false}) {
-                if (row.onePlayerOnly && !isBot) continue;
+                if ((row.onePlayerOnly || opt.type == 1) && !isBot) continue;
+                if (opt.type == 2 && isBot) continue;
                 for (bool swapped : {false, true}) {
                     if (swapped && !row.bothSides) continue;
                     for (int s = 0; s < seeds; ++s) jobs.push_back({ri, a, isBot, swapped, uint32_t(20261223 + s)});
@@ -501,6 +529,7 @@ int main(int argc, char** argv) {
 
     // Tallies: per row, and per row and arena.
     std::vector<Tally> perRow(rows.size());
+    std::vector<std::array<Tally, 2>> perSide(rows.size());  // [not swapped, swapped]
     std::vector<std::vector<Tally>> perArena(rows.size(), std::vector<Tally>(size_t(arenaCount)));
     // Single presses: per row, runs (arena, type, side) whose first round the presser won / lost.
     std::vector<int> singleWins(rows.size()), singleLosses(rows.size()), singleRuns(rows.size());
@@ -508,6 +537,7 @@ int main(int argc, char** argv) {
         const Job& job = jobs[j];
         const Row& row = rows[size_t(job.row)];
         perRow[size_t(job.row)].Add(row, job, results[j]);
+        perSide[size_t(job.row)][job.swapped ? 1 : 0].Add(row, job, results[j]);
         perArena[size_t(job.row)][size_t(job.arena)].Add(row, job, results[j]);
         if (row.first.kind == Strategy::Kind::Single && results[j].rounds > 0) {
             const Round& first = results[j].round[0];
@@ -520,16 +550,18 @@ int main(int argc, char** argv) {
     }
 
     std::printf("Skill table: %zu runs of %lld s game time, %d arena(s), seeds %d, %d workers\n\n", jobs.size(),
-                static_cast<long long>(opt.seconds), opt.arena >= 0 ? 1 : arenaCount, opt.seeds, workers);
+                static_cast<long long>(opt.seconds), opt.arenas.empty() ? arenaCount : int(opt.arenas.size()), opt.seeds, workers);
     std::printf("%-30s %7s %7s %7s %7s %7s %7s %8s\n", "row (first vs second)", "scores", "first%", "right%",
                 "rnd/min", "median", "<=30s%", "minArena");
     for (size_t r = 0; r < rows.size(); ++r) {
         Tally& t = perRow[r];
         double minArena = 100;
         for (int a = 0; a < arenaCount; ++a)
-            if (opt.arena < 0 || a == opt.arena) minArena = std::min(minArena, perArena[r][size_t(a)].FirstShare());
+            if (opt.Uses(a)) minArena = std::min(minArena, perArena[r][size_t(a)].FirstShare());
+        const double right = rows[r].bothSides ? (perSide[r][0].RightShare() + perSide[r][1].RightShare()) / 2
+                                               : t.RightShare();
         std::printf("%-30s %7d %6.1f%% %6.1f%% %7.1f %6.1fs %6.1f%% %7.1f%%", rows[r].name.c_str(), t.Scores(),
-                    t.FirstShare(), t.RightShare(), t.PerMinute(), t.Median(), t.Within30(), minArena);
+                    t.FirstShare(), right, t.PerMinute(), t.Median(), t.Within30(), minArena);
         if (singleRuns[r]) std::printf("  topples %d/%d, falls %d", singleWins[r], singleRuns[r], singleLosses[r]);
         std::printf("\n");
     }
@@ -543,20 +575,21 @@ int main(int argc, char** argv) {
     int bestRhythm = -1;
     for (size_t r = 0; r < rows.size(); ++r)
         if (rows[r].first.kind == Strategy::Kind::Rhythm && rows[r].second.kind == Strategy::Kind::Idle &&
+            perRow[r].Scores() >= kMinScores &&
             (bestRhythm < 0 || perRow[r].FirstShare() > perRow[size_t(bestRhythm)].FirstShare()))
             bestRhythm = int(r);
 
     const std::vector<int> keyRows = {find("idle vs random"),       find("random vs random"),
                                       find("idle vs hold"),         find("bot 700/700 vs idle"),
                                       bestRhythm,                   find("idle vs idle"),
-                                      find("random vs realbot")};
+                                      find("realbot vs random")};
     if (opt.arenasTable) {
         std::printf("\nPer arena (share of the first-named strategy / rounds per minute):\n%-3s %-12s", "#", "arena");
         for (int r : keyRows)
             if (r >= 0) std::printf(" %22.22s", rows[size_t(r)].name.c_str());
         std::printf("\n");
         for (int a = 0; a < arenaCount; ++a) {
-            if (opt.arena >= 0 && a != opt.arena) continue;
+            if (!opt.Uses(a)) continue;
             std::printf("%-3d %-12.12s", a, catalog.arenas[size_t(a)].name.c_str());
             for (int r : keyRows) {
                 if (r < 0) continue;
@@ -573,7 +606,7 @@ int main(int argc, char** argv) {
     auto arenas = [&](int r, const std::function<bool(Tally&)>& ok, std::string& bad) {
         bool all = true;
         for (int a = 0; a < arenaCount; ++a) {
-            if (opt.arena >= 0 && a != opt.arena) continue;
+            if (!opt.Uses(a)) continue;
             Tally& t = perArena[size_t(r)][size_t(a)];
             if (!ok(t)) {
                 all = false;
@@ -611,13 +644,15 @@ int main(int argc, char** argv) {
     if (int r = find("bot 700/700 vs idle"); r >= 0)
         goals.push_back({"the bot's rhythm alone beats idle (>= 55%)", perRow[size_t(r)].FirstShare() >= 55,
                          fmt::format("{:.1f}%", perRow[size_t(r)].FirstShare())});
-    if (haveRealBot) {
+    {
         int best = -1;
         for (size_t r = 0; r < rows.size(); ++r)
-            if (rows[r].first.kind == Strategy::Kind::RealBot &&
+            // A strategy that stalls the rounds (a handful of scores in two
+            // minutes) is no way to beat the bot.
+            if (rows[r].first.kind == Strategy::Kind::RealBot && perRow[r].Scores() >= kMinScores &&
                 (best < 0 || perRow[r].FirstShare() < perRow[size_t(best)].FirstShare()))
                 best = int(r);
-        int random = find("random vs realbot");
+        int random = find("realbot vs random");
         if (best >= 0 && random >= 0) {
             const double bestHuman = 100 - perRow[size_t(best)].FirstShare();
             const double randomHuman = 100 - perRow[size_t(random)].FirstShare();
@@ -626,9 +661,6 @@ int main(int argc, char** argv) {
                              fmt::format("best {} {:.1f}%, random {:.1f}%", rows[size_t(best)].second.Name(),
                                          bestHuman, randomHuman)});
         }
-    } else {
-        goals.push_back({"against the real bot the best strategy wins >= 55%, random 35-65%", false,
-                         "no BotManager in this build (match/Bot/BotManager.h missing)"});
     }
     if (int r = find("idle vs idle"); r >= 0) {
         std::string bad;
@@ -647,7 +679,8 @@ int main(int argc, char** argv) {
                                      t.Within30(), median, bad.empty() ? "" : ", unfair in" + bad)});
     }
     {
-        // Mirrored pairs: the right wrestler's share over both orientations.
+        // Mirrored pairs: the right wrestler's share, averaged over the two
+        // orientations so that a side whose rounds run longer weighs the same.
         std::string bad;
         double worst = 50;
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -656,7 +689,9 @@ int main(int argc, char** argv) {
             if (!mirrored || row.first.kind == Strategy::Kind::Single || row.first.kind == Strategy::Kind::RealBot)
                 continue;
             if (perRow[r].Scores() < 20) continue;
-            const double right = perRow[r].RightShare();
+            const double right = row.bothSides
+                                     ? (perSide[r][0].RightShare() + perSide[r][1].RightShare()) / 2
+                                     : perRow[r].RightShare();
             if (std::abs(right - 50) > std::abs(worst - 50)) worst = right;
             if (right < 45 || right > 55) bad += fmt::format(" [{} {:.0f}%]", row.name, right);
         }
