@@ -96,21 +96,32 @@ bool GameAutoplay::uiOn() const {
     return ui.mouseEnabled && ui.keyboardEnabled;
 }
 
+// The button when it listens and nothing lies over its middle (a dialog or
+// an advert card covers the screens under it), else null.
+static Engine::UIButton* Reachable(const std::string& button, Engine::Vec2& middle) {
+    auto& ui = Engine::UIInput::Get();
+    Engine::UIButton* b = ui.FindButton(button);
+    if (!b) return nullptr;
+    auto* rect = b->GetComponent<Engine::RectTransform>();
+    if (!rect) return nullptr;
+    const Engine::Rect r = rect->ScreenRect();
+    middle = {r.x + r.w / 2, r.y + r.h / 2};
+    return ui.HitTest(middle) == b ? b : nullptr;
+}
+
 bool GameAutoplay::hears(const std::string& button) const {
-    return Engine::UIInput::Get().FindButton(button) != nullptr;
+    Engine::Vec2 middle;
+    return Reachable(button, middle) != nullptr;
 }
 
 // A mouse click in the middle of the button: down now, up at the next frame.
 bool GameAutoplay::tap(const std::string& button) {
-    Engine::UIButton* b = Engine::UIInput::Get().FindButton(button);
-    if (!b) return false;
-    auto* rect = b->GetComponent<Engine::RectTransform>();
-    if (!rect) return false;
-    const Engine::Rect r = rect->ScreenRect();
+    Engine::Vec2 middle;
+    if (!Reachable(button, middle)) return false;
     Engine::InputEvent down;
     down.type = Engine::InputEventType::PointerDown;
-    down.x = r.x + r.w / 2;
-    down.y = r.y + r.h / 2;
+    down.x = middle.x;
+    down.y = middle.y;
     Engine::Game::Current().PostInput(down);
     _pendingUp = button;
     _upX = down.x;
