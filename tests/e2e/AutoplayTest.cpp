@@ -2,6 +2,7 @@
 // a fresh data folder: it ends by itself, and one seed gives one game.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/e2e/RunGame.h"
@@ -31,6 +32,11 @@ TEST(Autoplay, ThreeMatchesEndByThemselvesAndTheSameSeedGivesTheSameLog) {
     EXPECT_EQ(Count(a.err, "Terms of service accepted"), 1);
     EXPECT_NE(a.err.find("Autoplay: 3 matches over, back at the main menu"), std::string::npos);
     EXPECT_EQ(Count(a.err, "[error]"), 0) << a.err;
+    // The dialogs were answered and an advert showed after each match (two
+    // replays and the way back to the menu) and was closed.
+    EXPECT_EQ(Count(a.err, "Running on Android version 13 or above."), 1);
+    EXPECT_EQ(Count(a.err, "Showing interstitial ad."), 3);
+    EXPECT_EQ(Count(a.err, "Interstitial Ad full screen content closed."), 3);
 
     const auto b = second.Run(args);
     ASSERT_EQ(b.exitCode, 0);
@@ -42,6 +48,23 @@ TEST(Autoplay, ThreeMatchesEndByThemselvesAndTheSameSeedGivesTheSameLog) {
     EXPECT_NE(again.err.find("Terms of service already accepted"), std::string::npos);
     EXPECT_EQ(Count(again.err, "Score: Black"), 0);
     EXPECT_GE(Count(again.err, "Score: "), 5);
+}
+
+// --platform chooses how the stand-ins answer; a bad file is refused by name.
+TEST(Autoplay, PlatformSettingsChooseTheAnswersAndABadFileIsRefused) {
+    GameProcess p;
+    const std::string bad = p.Dir() + "/bad.json", refusing = p.Dir() + "/refusing.json";
+    std::ofstream(bad) << R"({"permission": "maybe"})";
+    std::ofstream(refusing) << R"({"permission": "deny", "consent": "decline", "interstitial": "fail"})";
+
+    const auto refused = p.Run({"--headless", "--frames", "1", "--platform", bad});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find(bad + ": permission"), std::string::npos) << refused.err;
+
+    const auto run = p.Run({"--headless", "--autoplay", "--seed", "3", "--platform", refusing});
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(run.err.size() > 3000 ? run.err.size() - 3000 : 0);
+    EXPECT_EQ(Count(run.err, "Match won by "), 1);
+    EXPECT_EQ(Count(run.err, "Showing interstitial ad."), 0) << "no advert loads";
 }
 
 }  // namespace
