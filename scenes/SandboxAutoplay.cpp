@@ -1,7 +1,5 @@
 #include "scenes/SandboxAutoplay.h"
 
-#include <algorithm>
-
 #include "engine/Game.h"
 #include "engine/Time.h"
 
@@ -16,8 +14,6 @@ void SandboxAutoplay::Start() {
         key.dueMs = startMs + draw();
     }
 }
-
-int64_t SandboxAutoplay::NextDueMs() const { return std::min(_keys[0].dueMs, _keys[1].dueMs); }
 
 // Every event due by now goes out in time order; the next one for that key is
 // drawn from its due time, not from this frame's, so the frame rate does not

@@ -26,9 +26,6 @@ public:
     void Start() override;
     void Update() override;
 
-    // Game time of the next key event (tests).
-    int64_t NextDueMs() const;
-
 private:
     struct Key {
         SDL_Keycode code;
