@@ -23,6 +23,7 @@
 #include "platform/PlatformSettings.h"
 #include "scenes/Scenes.h"
 #include "services/Audio/SoundEventHubManager.h"
+#include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -30,21 +31,10 @@ namespace {
 using Engine::Audio;
 using Hub = Services::SoundEventHubManager;
 
-class AudioGame : public ::testing::Test {
+class AudioGame : public Testing::FreshGameData {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("gf-audio-game-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir);
-        Engine::Preferences::Open((_dir / "prefs.sqlite").string());
-        Platform::PlatformSettings answered;
-        answered.permission = "allow";
-        answered.consent = "agree";
-        Platform::PlatformSettings::Set(answered);
-    }
     void TearDown() override {
-        Platform::PlatformSettings::Set({});
-        Engine::Preferences::Close();
-        std::filesystem::remove_all(_dir);
+        FreshGameData::TearDown();
         Audio::SetDefaultBackend(Engine::AudioBackend::None);
         Engine::AssetDatabase::Instance().Clear();
     }
@@ -71,7 +61,6 @@ protected:
 
     Testing::TestGame t;
     Testing::LogRecorder log;
-    std::filesystem::path _dir;
 };
 
 TEST_F(AudioGame, AnAutoplayedMatchSoundsEveryEventAndEachHeadAtMostOncePerPair) {

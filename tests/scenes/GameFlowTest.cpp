@@ -18,31 +18,15 @@
 #include "platform/PlatformSettings.h"
 #include "scenes/Game/GameParts.h"
 #include "scenes/Scenes.h"
+#include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"
 
 namespace {
 
 using Testing::LogRecorder;
 
-class GameFlow : public ::testing::Test {
+class GameFlow : public Testing::FreshGameData {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("gf-flow-" + std::to_string(::getpid()) + "-" +
-                                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(_dir);
-        Engine::Preferences::Open((_dir / "prefs.sqlite").string());
-        // The onboarding's system dialogs answer by themselves here.
-        Platform::PlatformSettings answered;
-        answered.permission = "allow";
-        answered.consent = "agree";
-        Platform::PlatformSettings::Set(answered);
-    }
-    void TearDown() override {
-        Platform::PlatformSettings::Set({});
-        Engine::Preferences::Close();
-        std::filesystem::remove_all(_dir);
-    }
-
     // Loads the game scene (without the loader's wait).
     void Load(Scenes::GameOptions options = {}) {
         if (!options.seed) options.seed = 3;
@@ -107,7 +91,6 @@ protected:
         return StepUntil([&] { return InState("GPSM", "IdleState") && Hears("HUDPauseButton"); });
     }
 
-    std::filesystem::path _dir;
     LogRecorder log;
     Testing::TestGame t;
 };
