@@ -166,6 +166,11 @@ TEST_F(DataIOTest, ASaveThatFailsPartWayWritesNothing) {
         DataIO::DataSave();
         EXPECT_TRUE(log.HasError("refused"));
     }
+    // The other program takes its trigger back (a store with objects of its
+    // own would be moved aside at the next start) and the file is read again.
+    ASSERT_EQ(sqlite3_open((dir + "/prefs.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "DROP TRIGGER refuse", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
     ReopenStore();
     EXPECT_EQ(DataIO::ReadDataInt("a"), 1);
     EXPECT_EQ(DataIO::ReadDataInt("b"), 1);
