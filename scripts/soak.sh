@@ -2,7 +2,8 @@
 # The sanitizer soak: builds the asan preset (AddressSanitizer + UBSan) and
 # plays MATCHES autoplay matches of the whole game in SHARDS processes at
 # once (each its own seeds), then plays the first game of the first shard
-# again and checks that its log hash is the same.
+# again and checks that its log hash is the same (the game reads assets/ as
+# it runs: leave the asset files alone while a soak runs).
 #
 #   scripts/soak.sh [MATCHES] [SHARDS] [SEED]     (default 1000 4 1)
 #
