@@ -7,20 +7,24 @@
 // where a strategy draws random numbers.
 //
 //   bench_SkillTable [--arena N[,M...]] [--seeds N] [--seconds S] [--rows a,b,...]
-//                    [--type 1|2] [--jobs N] [--no-arenas]
+//                    [--type 1|2] [--jobs N] [--no-arenas] [--runs]
 //
 // --rows keeps only the rows whose name contains one of the words (for
 // example --rows idle,random); --type 1 or 2 plays only one-player or
-// two-player pairs. Prints per strategy pair the share of the
+// two-player pairs; --runs first lists every run as
+// "run <row>|<arena>|<one-player>|<swapped>|<seed>|<first's scores>|<second's>",
+// to see which arena or side moves a row. Prints per strategy pair the share of the
 // scores won by the first-named strategy, rounds per minute and round
 // lengths; per arena the key rows; then one PASS/FAIL line per goal. Exit
 // code 0 when every goal passes, 1 otherwise.
 //
-// Strategies (each restarts when a round's pair is released):
+// Strategies (each restarts when a round's pair is released; hold and the
+// rhythms start 0-60 ms after the release, drawn per round, as a person's
+// reaction would):
 //   idle            never presses
-//   hold            presses at the release and never lets go
+//   hold            presses after the reaction and never lets go
 //   random          toggles the button after 150-1500 ms, again and again
-//   rhythm P/R      pressed P ms, released R ms, from the release on
+//   rhythm P/R      pressed P ms, released R ms, from the reaction on
 //   single D/H      one press D ms after the release, held H ms
 //   bot 700/700     the bot's cycle alone: each press and release is posted and
 //                   reaches the wrestler one frame later; 700 ms down, 700 up
@@ -80,7 +84,16 @@ struct Strategy {
         }
         return "?";
     }
-    bool Random() const { return kind == Kind::Random; }
+    // Draws random numbers, so the row runs over every seed: random presses,
+    // and the steady human strategies, whose start after the release varies
+    // by a reaction time.
+    bool Seeded() const { return kind == Kind::Random || Reacts(); }
+    // A person starts a hold or a rhythm a moment after the release, never on
+    // the same frame every round. Without it those rows would replay one
+    // round per arena and side, and the physics' sensitivity to the smallest
+    // difference would decide a side's share from a handful of samples. The
+    // single-press sweep and the bot's cycle stay frame-exact.
+    bool Reacts() const { return kind == Kind::Hold || kind == Kind::Rhythm; }
 };
 
 Strategy Idle() { return {Strategy::Kind::Idle}; }
@@ -93,6 +106,9 @@ Strategy RealBot() { return {Strategy::Kind::RealBot}; }
 
 const std::vector<std::pair<int, int>> kRhythms = {{150, 450}, {200, 200}, {200, 600}, {300, 300}, {300, 900},
                                                    {400, 400}, {500, 500}, {500, 1000}, {700, 700}, {1000, 1000}};
+// The longest reaction of a hold or rhythm to the release, in game ms (three
+// fixed steps).
+constexpr int64_t kReactionMs = 60;
 const std::vector<int> kSingleDelays = {0, 200, 500, 1000, 2000};
 const std::vector<int> kSingleHolds = {80, 150, 250, 400, 600, 1000, 1500};
 
@@ -130,7 +146,7 @@ public:
     std::function<void(CharType, bool)> send;  // (colour, pressed)
 
     void RoundStarted(int64_t now) {
-        _start = now;
+        _start = now + (strategy.Reacts() ? std::uniform_int_distribution<int64_t>(0, kReactionMs)(rng) : 0);
         _held = false;
         _nextToggle = now + draw();
         _posts.clear();
@@ -157,7 +173,7 @@ public:
             case Strategy::Kind::Idle:
             case Strategy::Kind::RealBot: break;
             case Strategy::Kind::Hold:
-                if (!_held) set(true);
+                if (!_held && t >= 0) set(true);
                 break;
             case Strategy::Kind::Random:
                 while (now >= _nextToggle) {
@@ -167,7 +183,7 @@ public:
                 break;
             case Strategy::Kind::Rhythm: {
                 const int64_t period = strategy.a + strategy.b;
-                set(t % period < strategy.a);
+                set(t >= 0 && t % period < strategy.a);
                 break;
             }
             case Strategy::Kind::Single: set(t >= strategy.a && t < strategy.a + strategy.b); break;
@@ -292,7 +308,7 @@ struct Row {
     Strategy first, second;  // first on the left unless a job swaps them
     bool bothSides = true;   // also run swapped
     bool onePlayerOnly = false;
-    bool Random() const { return first.Random() || second.Random(); }
+    bool Seeded() const { return first.Seeded() || second.Seeded(); }
 };
 
 void PlayRun(const Row& row, const Job& job, int64_t seconds, RunResult& out) {
@@ -349,6 +365,7 @@ struct Options {
     int jobs = 0;
     int type = 0;  // 0 both game types, 1 one-player only, 2 two-player only
     bool arenasTable = true;
+    bool runs = false;  // one line per run before the table
 };
 
 std::vector<Row> MakeRows() {
@@ -435,6 +452,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
         else if (a == "--jobs" && (v = next())) o.jobs = std::max(1, std::atoi(v));
         else if (a == "--type" && (v = next())) o.type = std::atoi(v);
         else if (a == "--no-arenas") o.arenasTable = false;
+        else if (a == "--runs") o.runs = true;
         else if (a == "--rows" && (v = next())) {
             std::string s = v;
             for (size_t p = 0; p <= s.size();) {
@@ -485,7 +503,7 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs;
     for (int ri = 0; ri < int(rows.size()); ++ri) {
         const Row& row = rows[size_t(ri)];
-        const int seeds = row.Random() ? opt.seeds : 1;
+        const int seeds = row.Seeded() ? opt.seeds : 1;
         for (int a = 0; a < arenaCount; ++a) {
             if (!opt.Uses(a)) continue;
             for (bool isBot : {true, false}) {
@@ -549,6 +567,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (opt.runs)
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            Tally t;
+            t.Add(rows[size_t(jobs[j].row)], jobs[j], results[j]);
+            std::printf("run %s|%d|%d|%d|%u|%d|%d\n", rows[size_t(jobs[j].row)].name.c_str(), jobs[j].arena,
+                        int(jobs[j].isBot), int(jobs[j].swapped), jobs[j].seed, t.firstScores, t.secondScores);
+        }
     std::printf("Skill table: %zu runs of %lld s game time, %d arena(s), seeds %d, %d workers\n\n", jobs.size(),
                 static_cast<long long>(opt.seconds), opt.arenas.empty() ? arenaCount : int(opt.arenas.size()), opt.seeds, workers);
     std::printf("%-30s %7s %7s %7s %7s %7s %7s %8s\n", "row (first vs second)", "scores", "first%", "right%",

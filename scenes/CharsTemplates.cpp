@@ -78,8 +78,12 @@ Engine::SceneObject* BuildPair(Engine::Scene& scene, Engine::SceneObject* parent
     view->_leftScoresGE = db.GetOrCreate<GameEvent>(AssetPaths::kLeftScoresGE);
     view->_rightScoresGE = db.GetOrCreate<GameEvent>(AssetPaths::kRightScoresGE);
 
-    CharViewModel* blue = BuildWrestler(scene, pair, CharType::Blue, Chars::Rig::Side::Right);
+    // The physics solves the bodies in the order they were made, and two
+    // mirrored wrestlers do not play quite alike because of it. Making the
+    // left wrestler first keeps the mirrored strategy pairs closest to even
+    // on level ground (measured with the skill table), so it is built first.
     CharViewModel* other = BuildWrestler(scene, pair, left, Chars::Rig::Side::Left);
+    CharViewModel* blue = BuildWrestler(scene, pair, CharType::Blue, Chars::Rig::Side::Right);
     Wire(other->_modelInitedGE).To(view, &CharsView::LeftCharModelCallback);
     Wire(blue->_modelInitedGE).To(view, &CharsView::RightCharModelCallback);
     Wire(db.GetOrCreate<GameEvent>(AssetPaths::kStartupCharViewsGE)).To(view, &CharsView::StartupCharsViewCallback);
