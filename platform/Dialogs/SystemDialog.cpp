@@ -134,9 +134,9 @@ void SystemDialog::build() {
     const size_t count = _content.buttons.size();
     const float spacing = kButtonSize.x + 40;
     for (size_t i = 0; i < count; ++i) {
-        const auto& spec = _content.buttons[i];
+        const auto& entry = _content.buttons[i];
         const float x = count == 1 ? 0 : (i == 0 ? spacing / 2 : -spacing / 2);  // positive on the right
-        auto* o = Placed(scene, card, spec.name, {0.5f, 0}, kButtonSize, {x, buttonsTop});
+        auto* o = Placed(scene, card, entry.name, {0.5f, 0}, kButtonSize, {x, buttonsTop});
         auto* img = o->AddComponent<UIImage>();
         img->shape = UIShape::RoundedRect;
         img->cornerRadius = 24;
@@ -147,7 +147,7 @@ void SystemDialog::build() {
         auto* label = scene.CreateObject("Label", o);
         label->AddComponent<RectTransform>()->Stretch();
         auto* text = label->AddComponent<UIText>();
-        text->text = spec.label;
+        text->text = entry.label;
         text->fontSize = 32;
         text->color = {255, 255, 255, 255};
         text->bold = true;
