@@ -62,8 +62,11 @@ protected:
     // Stores an announced model in its field and marks its slot ready, so a
     // model callback is one line:
     //   void MainModelCallback(std::shared_ptr<IMainModel> m) { StoreModel(_mainModel, std::move(m), 0); }
+    // An empty announcement keeps the model stored before (a screen that
+    // announces only once, like the arrows, must not be wiped) and marks nothing.
     template <class Model>
     void StoreModel(std::shared_ptr<Model>& field, std::shared_ptr<Model> model, int slot) {
+        if (!model) return;
         field = std::move(model);
         MarkModelReady(slot);
     }

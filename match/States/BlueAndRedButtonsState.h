@@ -15,11 +15,11 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> _playerButtonArrowPopupModel;
 
     void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
-        if (model) StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
+        StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
     }
     // The arrows announce their model once: a later empty announcement keeps it.
     void PlayerButtonArrowModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonArrowPopupModel> model) {
-        if (model) StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonArrowModel);
+        StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonArrowModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

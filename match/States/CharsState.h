@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _charsModel;
 
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (model) StoreModel(_charsModel, std::move(model), kCharsModel);
+        StoreModel(_charsModel, std::move(model), kCharsModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

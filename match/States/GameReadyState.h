@@ -28,16 +28,16 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel> _wrestlePopupModel;
 
     void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
-        if (model) StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
+        StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
     }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (model) StoreModel(_charsModel, std::move(model), kCharsModel);
+        StoreModel(_charsModel, std::move(model), kCharsModel);
     }
     void ReadyPopupModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IReadyPopupModel> model) {
-        if (model) StoreModel(_readyPopupModel, std::move(model), kReadyPopupModel);
+        StoreModel(_readyPopupModel, std::move(model), kReadyPopupModel);
     }
     void WrestlePopupModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IWrestlePopupModel> model) {
-        if (model) StoreModel(_wrestlePopupModel, std::move(model), kWrestlePopupModel);
+        StoreModel(_wrestlePopupModel, std::move(model), kWrestlePopupModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

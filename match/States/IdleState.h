@@ -24,10 +24,10 @@ public:
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _charsModel;
 
     void GamePlayModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel> model) {
-        if (model) StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
+        StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
     }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (model) StoreModel(_charsModel, std::move(model), kCharsModel);
+        StoreModel(_charsModel, std::move(model), kCharsModel);
     }
     // Answer the game flow's one-player and two-player start events.
     void StartOnePlayGameCallback();

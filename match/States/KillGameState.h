@@ -28,16 +28,16 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel> _scoreStarsHolderModel;
 
     void GamePlayModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel> model) {
-        if (model) StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
+        StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
     }
     void MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMapModel> model) {
-        if (model) StoreModel(_mapModel, std::move(model), kMapModel);
+        StoreModel(_mapModel, std::move(model), kMapModel);
     }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (model) StoreModel(_charsModel, std::move(model), kCharsModel);
+        StoreModel(_charsModel, std::move(model), kCharsModel);
     }
     void HolderModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel> model) {
-        if (model) StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
+        StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

@@ -25,7 +25,7 @@ public:
     MapState();
 
     void MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMapModel> model) {
-        if (model) StoreModel(_mapModel, std::move(model), kMapModel);
+        StoreModel(_mapModel, std::move(model), kMapModel);
     }
     // Fisher-Yates: for n from the length down to 2, swap element n-1 with a
     // uniformly drawn one of 0..n-1. Fewer than two elements stay as they are.

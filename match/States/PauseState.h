@@ -20,13 +20,13 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> _playerButtonArrowPopupModel;
 
     void GamePlayModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel> model) {
-        if (model) StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
+        StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
     }
     void PauseModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel> model) {
-        if (model) StoreModel(_pausePopupModel, std::move(model), kPauseModel);
+        StoreModel(_pausePopupModel, std::move(model), kPauseModel);
     }
     void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
-        if (model) StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonModel);
+        StoreModel(_playerButtonArrowPopupModel, std::move(model), kPlayerButtonModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

@@ -23,13 +23,13 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel> _gamePlayModel;
 
     void WonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel> model) {
-        if (model) StoreModel(_wonPopupModel, std::move(model), kWonModel);
+        StoreModel(_wonPopupModel, std::move(model), kWonModel);
     }
     void RetryModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel> model) {
-        if (model) StoreModel(_retryButtonPopupModel, std::move(model), kRetryModel);
+        StoreModel(_retryButtonPopupModel, std::move(model), kRetryModel);
     }
     void GPModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IGamePlayModel> model) {
-        if (model) StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
+        StoreModel(_gamePlayModel, std::move(model), kGamePlayModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

@@ -39,16 +39,16 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> _playerButtonPopupModel;
 
     void HolderModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel> model) {
-        if (model) StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
+        StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
     }
     void PopupModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IScoresPopupModel> model) {
-        if (model) StoreModel(_scoresPopupModel, std::move(model), kPopupModel);
+        StoreModel(_scoresPopupModel, std::move(model), kPopupModel);
     }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (model) StoreModel(_charsModel, std::move(model), kCharsModel);
+        StoreModel(_charsModel, std::move(model), kCharsModel);
     }
     void PlayerButtonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> model) {
-        if (model) StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
+        StoreModel(_playerButtonPopupModel, std::move(model), kPlayerButtonModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

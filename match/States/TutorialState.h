@@ -16,7 +16,7 @@ public:
     GameEventPtr _startCamFollowGE;
 
     void PopupCallback(std::shared_ptr<UI::MetaMVVM::Model::IPressButtonPopupModel> model) {
-        if (model) StoreModel(_pressButtonPopupModel, std::move(model), kPressButtonModel);
+        StoreModel(_pressButtonPopupModel, std::move(model), kPressButtonModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

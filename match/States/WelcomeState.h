@@ -22,10 +22,10 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel> _scoreStarsHolderModel;
 
     void WelcomeModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IWelcomePopupModel> model) {
-        if (model) StoreModel(_welcomePopupModel, std::move(model), kWelcomeModel);
+        StoreModel(_welcomePopupModel, std::move(model), kWelcomeModel);
     }
     void HolderModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel> model) {
-        if (model) StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
+        StoreModel(_scoreStarsHolderModel, std::move(model), kHolderModel);
     }
     // Answers the game flow's rate-us done event.
     void RateusDoneCallback() { _rateusDone = true; }

@@ -24,10 +24,10 @@ public:
     IntReference _redScore;
 
     void WinsModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel> model) {
-        if (model) StoreModel(_winsStarPopupModel, std::move(model), kWinsModel);
+        StoreModel(_winsStarPopupModel, std::move(model), kWinsModel);
     }
     void WonModelCallback(std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel> model) {
-        if (model) StoreModel(_wonPopupModel, std::move(model), kWonModel);
+        StoreModel(_wonPopupModel, std::move(model), kWonModel);
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
