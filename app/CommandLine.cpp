@@ -49,6 +49,25 @@ CLI::Validator Decimal(double max, bool fraction) {
         },
         fmt::format("0..{}", static_cast<long long>(max)));
 }
+
+// WIDTHxHEIGHT in window points, each side within the bounds.
+CLI::Validator WindowSizeText() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const size_t x = text.find('x');
+            if (x == std::string::npos || !AllDigits(text, 0, x) || !AllDigits(text, x + 1, text.size()))
+                return "expected WIDTHxHEIGHT such as 1600x900, got \"" + text + "\"";
+            const std::string w = text.substr(0, x), h = text.substr(x + 1);
+            auto within = [](const std::string& digits, int lo) {
+                return digits.size() <= 6 && std::stoi(digits) >= lo && std::stoi(digits) <= kMaxWindowSide;
+            };
+            if (!within(w, kMinWindowWidth) || !within(h, kMinWindowHeight))
+                return fmt::format("must be from {}x{} to {}x{}, got {}", kMinWindowWidth, kMinWindowHeight,
+                                   kMaxWindowSide, kMaxWindowSide, text);
+            return {};
+        },
+        "WxH");
+}
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
@@ -94,8 +113,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     app.add_flag("--list-reminders", out.listReminders, "Print the scheduled reminders and stop");
     app.add_flag("--debug", out.debug, "Show the debug buttons");
     app.add_flag("--mute", out.mute, "Start with the sound off");
+    app.add_flag("--fullscreen", out.fullscreen, "Start in desktop fullscreen (F11 toggles it; ignored when headless)");
+    std::string window;
+    app.add_option("--window", window,
+                   fmt::format("The window's size, such as 1600x900 ({}x{} to {}x{}); without it the window comes "
+                               "back at the size and place it had (ignored when headless)",
+                               kMinWindowWidth, kMinWindowHeight, kMaxWindowSide, kMaxWindowSide))
+        ->check(WindowSizeText());
+    app.add_option("--fps", out.fps,
+                   fmt::format("Frames a second, {} to {} (default 60); game speed is the same at any rate; "
+                               "headless, each frame is 1/N s of virtual time",
+                               kMinFps, kMaxFps))
+        ->check(Decimal(kMaxFps, false))
+        ->check(CLI::Range(kMinFps, kMaxFps));
     try {
         app.parse(argc, argv);
+        if (!window.empty()) {
+            const size_t x = window.find('x');
+            out.window = WindowSize{std::stoi(window.substr(0, x)), std::stoi(window.substr(x + 1))};
+        }
         if (out.twoPlayers && !out.sandbox && !out.autoplay)
             throw CLI::ValidationError("--two-players", "needs --sandbox or --autoplay");
     } catch (const CLI::CallForHelp&) {

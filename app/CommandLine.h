@@ -10,6 +10,13 @@ namespace App {
 // same length at 60 frames a second.
 constexpr double kMaxSeconds = 10000000;
 constexpr long long kMaxFrames = 600000000;
+// The window sizes --window accepts, and the frame caps of --fps.
+constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180, kMaxWindowSide = 16384;
+constexpr int kMinFps = 10, kMaxFps = 1000;
+
+struct WindowSize {
+    int width = 0, height = 0;
+};
 
 struct Options {
     bool headless = false;
@@ -29,6 +36,9 @@ struct Options {
     bool listReminders = false;   // print the scheduled reminders and stop
     bool debug = false;           // show the debug buttons
     bool mute = false;            // start with the sound off
+    bool fullscreen = false;      // start in desktop fullscreen (F11 toggles)
+    std::optional<WindowSize> window;  // the window's size, over the remembered one
+    std::optional<int> fps;       // frame cap (window) or virtual frame length 1/N s (headless)
 };
 
 // Parses argv. Returns an exit code when the program should stop now (0 after

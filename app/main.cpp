@@ -73,6 +73,17 @@ int main(int argc, char** argv) {
     config.backend = opt.headless ? (opt.screenshotPath.empty() && !gallery ? Engine::RenderBackend::None
                                                                 : Engine::RenderBackend::Offscreen)
                                   : Engine::RenderBackend::Window;
+    // The window flags mean nothing headless; --fps there sets the virtual frame.
+    if (opt.fps) config.fps = *opt.fps;
+    if (!opt.headless) {
+        config.fullscreen = opt.fullscreen;
+        config.rememberWindow = true;
+        if (opt.window) {
+            config.windowWidth = opt.window->width;
+            config.windowHeight = opt.window->height;
+            config.windowSizeGiven = true;
+        }
+    }
     if (opt.frames) config.maxFrames = *opt.frames;
     if (opt.seconds) config.maxSeconds = *opt.seconds;
     config.screenshotPath = opt.screenshotPath;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
@@ -16,10 +17,19 @@ Game* g_game = nullptr;
 
 Game::Game(GameConfig config) : _config(std::move(config)) {
     if (g_game) throw std::logic_error("only one Engine::Game may exist at a time");
+    if (_config.fps < 1) throw std::invalid_argument("GameConfig::fps must be at least 1, got " + std::to_string(_config.fps));
     Time::Reset();
     Input::Reset();
     _scheduler = std::make_unique<Scheduler>();
     _renderer = std::make_unique<Renderer>(_config.backend, _config.title, _config.windowWidth, _config.windowHeight);
+    WindowStart start;
+    start.width = _config.windowWidth;
+    start.height = _config.windowHeight;
+    start.sizeGiven = _config.windowSizeGiven;
+    start.fullscreen = _config.fullscreen;
+    start.remember = _config.rememberWindow;
+    start.fps = _config.fps;
+    _window.Attach(_renderer->Window(), start);
     g_game = this;
 }
 
@@ -89,8 +99,13 @@ void Game::PollInput() {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             InputEvent e;
+            // Closing the one window ends the game, like quitting.
+            if (ev.type == SDL_QUIT || (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                Quit(0);
+                continue;
+            }
+            if (_window.Handle(ev)) continue;
             switch (ev.type) {
-                case SDL_QUIT: Quit(0); continue;
                 case SDL_KEYDOWN:
                     if (ev.key.repeat) continue;
                     e.type = InputEventType::KeyDown;
@@ -126,6 +141,7 @@ void Game::PollInput() {
                     e.y = p.y;
                     break;
                 }
+                // Game controller events are handed to the input layer here.
                 default: continue;
             }
             Input::Deliver(e);
@@ -149,7 +165,7 @@ void Game::Step() {
         _firstFrame = false;
         _lastCounter = SDL_GetPerformanceCounter();
     } else if (_config.virtualClock) {
-        realTicks = Time::kVirtualFrameTicks;
+        realTicks = VirtualFrameTicks();
     } else {
         uint64_t now = SDL_GetPerformanceCounter();
         double seconds = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
@@ -203,6 +219,15 @@ void Game::Step() {
     }
 }
 
+// 1/fps s in whole ticks; the remainders are carried, so fps frames always
+// make exactly one second (at 144 fps a frame is 4166 or 4167 ticks).
+int64_t Game::VirtualFrameTicks() {
+    const int64_t fps = _config.fps;
+    const int64_t k = _virtualFrame;
+    _virtualFrame = (k + 1) % fps;
+    return (k + 1) * Time::kTicksPerSecond / fps - k * Time::kTicksPerSecond / fps;
+}
+
 void Game::RenderFrame() {
     if (!_renderer->Draws()) return;
     Camera* cam = Camera::Main();
@@ -241,15 +266,22 @@ bool Game::LimitReached() const {
 }
 
 int Game::Run(const std::function<bool()>& stop) {
+    // The cap keeps frames on a grid of 1/fps s: a sleep that ends early is
+    // made up by the next one, so the rate holds on average; a frame later
+    // than a whole period restarts the grid instead of rushing to catch up.
+    const bool capped = _config.backend == RenderBackend::Window && !_config.virtualClock;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t period = frequency / static_cast<uint64_t>(_config.fps);
+    uint64_t deadline = SDL_GetPerformanceCounter();
     while (!_quit && !LimitReached() && !(stop && stop())) {
-        uint64_t frameStart = SDL_GetPerformanceCounter();
         Step();
-        if (_config.backend == RenderBackend::Window && !_config.virtualClock) {
-            // Keep about 60 frames a second when the renderer does not wait for vsync.
-            double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
-            if (spent < 1.0 / 60) SDL_Delay(static_cast<uint32_t>((1.0 / 60 - spent) * 1000));
-        }
+        if (!capped) continue;
+        deadline += period;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now < deadline) SDL_Delay(static_cast<uint32_t>((deadline - now) * 1000 / frequency));
+        else if (now - deadline > period) deadline = now;
     }
+    _window.Remember();
     return Finish();
 }
 

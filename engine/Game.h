@@ -1,9 +1,11 @@
 // The frame loop, the scene manager and the clocks. One Game exists at a time.
 //
 // Per frame:
-//   1. clocks advance (virtual: 1/60 s of real time; real: measured; game
-//      time = real time x time scale; the first frame adds nothing)
-//   2. input events (SDL, then due input-script lines)
+//   1. clocks advance (virtual: 1/fps s of real time, 1/60 s by default;
+//      real: measured; game time = real time x time scale; the first frame
+//      adds nothing)
+//   2. input events (SDL, then due input-script lines); the window's own
+//      events (focus, minimise, F11) go to the DesktopWindow
 //   3. fixed steps of 0.02 s game time while the accumulator allows:
 //      FixedUpdate, then each system's FixedStep (physics, contacts)
 //   4. Start of components new since the last frame
@@ -22,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/DesktopWindow.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
@@ -30,7 +33,7 @@
 namespace Engine {
 
 struct GameConfig {
-    bool virtualClock = false;  // headless runs: every frame is 1/60 s of real time
+    bool virtualClock = false;  // headless runs: every frame is 1/fps s of real time
     RenderBackend backend = RenderBackend::None;
     int64_t maxFrames = -1;     // stop after this many frames (-1: no limit)
     double maxSeconds = -1;     // stop after this much real time (-1: no limit)
@@ -38,6 +41,13 @@ struct GameConfig {
     std::vector<ScriptedInput> script;
     std::string title = "Grapple Fiesta";
     int windowWidth = 1280, windowHeight = 720;
+    bool windowSizeGiven = false;  // this size wins over a remembered one
+    bool fullscreen = false;       // start in desktop fullscreen
+    bool rememberWindow = false;   // restore and keep the window's geometry in the preferences store
+    // Frames a second: the real clock's cap (vsync stays on only where the
+    // display matches it) and the virtual clock's frame length. Game speed
+    // does not depend on it: game time follows the clock, in fixed steps of 0.02 s.
+    int fps = 60;
 };
 
 // A per-game service the frame loop drives (physics, animation, ...).
@@ -112,6 +122,8 @@ public:
     void PostInput(InputEvent event);
 
     Renderer& GetRenderer() { return *_renderer; }
+    // Focus and minimise events, fullscreen; inert without a window.
+    DesktopWindow& GetWindow() { return _window; }
     Scheduler& GetScheduler() { return *_scheduler; }
     const GameConfig& Config() const { return _config; }
     // Draws the current state of the scene (without stepping).
@@ -121,10 +133,12 @@ private:
     void PollInput();
     void DoLoad(const std::string& name);
     bool LimitReached() const;
+    int64_t VirtualFrameTicks();
 
     GameConfig _config;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<Renderer> _renderer;
+    DesktopWindow _window;
     std::unique_ptr<Scene> _scene;
     std::map<std::string, SceneBuilder> _sceneBuilders;
     std::map<std::type_index, std::unique_ptr<FrameSystem>> _systems;
@@ -134,6 +148,7 @@ private:
     std::vector<InputEvent> _posted, _posting;
     int64_t _fixedAccumulator = 0;
     uint64_t _lastCounter = 0;
+    int64_t _virtualFrame = 0;  // frame of the current virtual second, 0..fps-1
     bool _firstFrame = true;
     bool _quit = false;
     int _exitCode = 0;
