@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/Gamepad.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -142,7 +143,7 @@ void Game::PollInput() {
                     break;
                 }
                 // Game controller events are handed to the input layer here.
-                default: continue;
+                default: Gamepads::HandleSdlEvent(ev); continue;  // controllers; the rest is ignored
             }
             Input::Deliver(e);
         }

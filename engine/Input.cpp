@@ -12,6 +12,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -19,8 +21,17 @@ namespace Engine {
 namespace {
 std::vector<InputEvent> g_frameEvents;
 std::set<SDL_Keycode> g_held, g_down, g_up;
-std::map<int, Input::Listener> g_listeners;
+// Delivery walks this list in place: a removal during a walk only clears the
+// entry (id 0), and the list is compacted once the outermost walk ends.
+struct ListenerEntry {
+    int id;
+    Input::Listener listener;
+};
+// A deque: a listener added during a walk must not move the one that is running.
+std::deque<ListenerEntry> g_listeners;
 int g_nextListener = 1;
+int g_delivering = 0;  // nesting depth of Deliver
+bool g_removedWhileDelivering = false;
 
 struct VerbRange {
     int minArgs, maxArgs;
@@ -43,10 +54,24 @@ const std::vector<InputEvent>& Input::FrameEvents() { return g_frameEvents; }
 
 int Input::AddListener(Listener listener) {
     int id = g_nextListener++;
-    g_listeners[id] = std::move(listener);
+    g_listeners.push_back({id, std::move(listener)});
     return id;
 }
-void Input::RemoveListener(int id) { g_listeners.erase(id); }
+
+void Input::RemoveListener(int id) {
+    if (id <= 0) return;
+    for (auto& entry : g_listeners) {
+        if (entry.id != id) continue;
+        if (g_delivering > 0) {
+            // The listener may be the one running now: keep its function alive until the walk ends.
+            entry.id = 0;
+            g_removedWhileDelivering = true;
+        } else {
+            std::erase_if(g_listeners, [id](const ListenerEntry& e) { return e.id == id; });
+        }
+        return;
+    }
+}
 
 void Input::Reset() {
     g_frameEvents.clear();
@@ -70,8 +95,19 @@ void Input::Deliver(const InputEvent& e) {
         g_up.insert(e.key);
     }
     g_frameEvents.push_back(e);
-    auto listeners = g_listeners;
-    for (auto& [id, l] : listeners) l(e);
+    // By index, up to the count at the start: a listener added meanwhile waits for the next event.
+    struct Walk {
+        Walk() { ++g_delivering; }
+        ~Walk() {
+            if (--g_delivering == 0 && g_removedWhileDelivering) {
+                g_removedWhileDelivering = false;
+                std::erase_if(g_listeners, [](const ListenerEntry& entry) { return entry.id == 0; });
+            }
+        }
+    } walk;
+    const size_t count = g_listeners.size();
+    for (size_t i = 0; i < count; ++i)
+        if (g_listeners[i].id != 0) g_listeners[i].listener(e);
 }
 
 // ---- Input scripts -----------------------------------------------------------

@@ -12,13 +12,26 @@
 
 namespace Engine {
 
-enum class InputEventType { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, FingerDown, FingerUp, FingerMove, Custom };
+enum class InputEventType {
+    KeyDown, KeyUp,
+    PointerDown, PointerUp, PointerMove,
+    FingerDown, FingerUp, FingerMove,
+    PadDown, PadUp,        // a game controller's button (a trigger counts as one)
+    PadAdded, PadRemoved,  // a game controller plugged in or pulled out
+    Custom
+};
+
+// The controller buttons the game tells apart; every other one is Other.
+enum class PadButton { A, B, X, Y, LeftTrigger, RightTrigger, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight, Other };
 
 struct InputEvent {
     InputEventType type = InputEventType::KeyDown;
     SDL_Keycode key = SDLK_UNKNOWN;
     float x = 0, y = 0;      // reference coordinates, origin top-left
     int64_t finger = 0;      // finger id for touch events
+    int pad = -1;            // pad events: the controller's id while it stays plugged in
+    int padPlayer = -1;      // pad events: the player it plays for (0 the first pad, 1 the second), -1 none
+    PadButton padButton = PadButton::Other;
     std::string verb;        // custom script events: the verb and its arguments
     std::vector<std::string> args;
 };
@@ -35,7 +48,10 @@ public:
     // Every event of the current frame, in arrival order.
     static const std::vector<InputEvent>& FrameEvents();
 
-    // Listeners hear each event as it is delivered (the UI toolkit is one).
+    // Listeners hear each event as it is delivered (the UI toolkit is one), in
+    // the order they were added. One added during a delivery first hears the
+    // next event; one removed during a delivery is not called again, not even
+    // for the event being delivered.
     using Listener = std::function<void(const InputEvent&)>;
     static int AddListener(Listener listener);
     static void RemoveListener(int id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Gamepad.h"
 #include "engine/Log.h"
 #include "engine/UICanvas.h"
 
@@ -18,6 +19,9 @@ int CanvasOrder(const UIButton* b) {
 
 UIInput::UIInput() {
     _listener = Input::AddListener([this](const InputEvent& e) { OnEvent(e); });
+    // A window game reads the pads plugged in; a headless one stays the same on every machine.
+    if (Game::HasCurrent() && Game::Current().GetRenderer().Backend() == RenderBackend::Window)
+        Gamepads::Get().OpenSubsystem();
 }
 UIInput::~UIInput() { Input::RemoveListener(_listener); }
 
@@ -46,6 +50,9 @@ void UIInput::Remove(UIButton* button) {
 void UIInput::OnSceneUnload() {
     _buttons.clear();
     _holders.clear();
+    _focus.Clear();
+    _ringOn = nullptr;
+    _hovered = nullptr;
     SetAllEnabled(true);
 }
 
@@ -74,6 +81,49 @@ UIButton* UIInput::FindButton(const std::string& buttonName) const {
     }
     return best;
 }
+
+UIButton* UIInput::HoldButtonOf(int seat) const {
+    if (seat < 0) return nullptr;
+    UIButton* best = nullptr;
+    for (auto& ref : _buttons) {
+        UIButton* b = ref.Get();
+        if (b && b->playerPad == seat && b->Hears() && (!best || OnTop(b, best))) best = b;
+    }
+    return best;
+}
+
+UIButton* UIInput::FocusedButton() {
+    if (_focus.Collect(_buttons, *this)) return nullptr;
+    return _focus.Settle();
+}
+
+bool UIInput::moveFocus(FocusMove move) {
+    if (_focus.Collect(_buttons, *this)) return false;
+    // The first move only brings the ring up where focus is, so the player sees it before it goes anywhere.
+    if (!_ringWanted || !FocusRingShown()) _focus.Settle();
+    else _focus.Move(move);
+    _ringWanted = true;
+    decorate();
+    return true;
+}
+
+void UIInput::decorate() {
+    UIButton* ring = _ringWanted && (keyboardEnabled || controllerEnabled) ? FocusedButton() : nullptr;
+    if (_ringOn.Get() != ring) {
+        if (UIButton* old = _ringOn.Get()) old->_ring = false;
+        _ringOn = ring;
+        if (ring) ring->_ring = true;
+    }
+    UIButton* hover = _pointerSeen && mouseEnabled ? HitTest(_pointer) : nullptr;
+    if (hover && !hover->focusable) hover = nullptr;  // a backdrop is no button to the player
+    if (_hovered.Get() != hover) {
+        if (UIButton* old = _hovered.Get()) old->_hovered = false;
+        _hovered = hover;
+        if (hover) hover->_hovered = true;
+    }
+}
+
+void UIInput::AfterUpdate() { decorate(); }
 
 void UIInput::Down(const std::string& holder, UIButton* button) {
     if (!button) return;
@@ -129,34 +179,24 @@ bool UIInput::Release(const std::string& buttonName) {
 void UIInput::OnEvent(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::PointerDown:
+            onPointer(e);
             if (mouseEnabled) Down("mouse", HitTest({e.x, e.y}));
             break;
-        case InputEventType::PointerUp: Up("mouse", true, {e.x, e.y}, mouseEnabled); break;
+        case InputEventType::PointerUp:
+            onPointer(e);
+            Up("mouse", true, {e.x, e.y}, mouseEnabled);
+            break;
+        case InputEventType::PointerMove: onPointer(e); break;
         case InputEventType::FingerDown:
+            _ringWanted = false;  // the player went back to touching the screen
             if (touchEnabled) Down("finger:" + std::to_string(e.finger), HitTest({e.x, e.y}));
             break;
         case InputEventType::FingerUp: Up("finger:" + std::to_string(e.finger), true, {e.x, e.y}, touchEnabled); break;
-        case InputEventType::KeyDown: {
-            if (!keyboardEnabled) break;
-            UIButton* best = nullptr;
-            for (auto& ref : _buttons) {
-                UIButton* b = ref.Get();
-                if (!b || !b->Hears()) continue;
-                auto& keys = b->shortcutKeys;
-                if (std::find(keys.begin(), keys.end(), e.key) != keys.end() && (!best || OnTop(b, best))) best = b;
-            }
-            Down("key:" + std::to_string(e.key), best);
-            break;
-        }
-        case InputEventType::KeyUp: {
-            auto it = _holders.find("key:" + std::to_string(e.key));
-            if (it == _holders.end()) break;
-            UIButton* b = it->second.Get();
-            _holders.erase(it);
-            if (keyboardEnabled && b && b->Hears()) b->Let(true);
-            else if (b) b->Drop();
-            break;
-        }
+        case InputEventType::KeyDown: onKeyDown(e); break;
+        case InputEventType::KeyUp: letGo("key:" + std::to_string(e.key), keyboardEnabled, true); break;
+        case InputEventType::PadDown:
+        case InputEventType::PadUp:
+        case InputEventType::PadRemoved: onPad(e); break;
         case InputEventType::Custom: {
             if (e.args.size() != 1) break;
             bool found = true;
@@ -168,6 +208,106 @@ void UIInput::OnEvent(const InputEvent& e) {
             break;
         }
         default: break;
+    }
+}
+
+void UIInput::letGo(const std::string& holder, bool heard, bool click) {
+    auto it = _holders.find(holder);
+    if (it == _holders.end()) return;
+    UIButton* b = it->second.Get();
+    _holders.erase(it);
+    if (heard && b && b->Hears()) b->Let(click);
+    else if (b) b->Drop();
+}
+
+void UIInput::onPointer(const InputEvent& e) {
+    const Vec2 at{e.x, e.y};
+    // A click, or a pointer that really moved: the player is on the mouse now.
+    if (e.type == InputEventType::PointerDown || !_pointerSeen || at != _pointer) _ringWanted = false;
+    _pointer = at;
+    _pointerSeen = true;
+    decorate();
+}
+
+void UIInput::onKeyDown(const InputEvent& e) {
+    if (!keyboardEnabled) return;
+    const std::string holder = "key:" + std::to_string(e.key);
+    switch (e.key) {
+        case SDLK_TAB:
+            moveFocus(Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT) ? FocusMove::Previous : FocusMove::Next);
+            return;
+        case SDLK_UP: moveFocus(FocusMove::Up); return;
+        case SDLK_DOWN: moveFocus(FocusMove::Down); return;
+        case SDLK_LEFT: moveFocus(FocusMove::Left); return;
+        case SDLK_RIGHT: moveFocus(FocusMove::Right); return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE:
+            // With the ring up, the player pointed at a button: that one, not the shortcut's.
+            if (FocusRingShown()) {
+                if (UIButton* focused = FocusedButton()) {
+                    Down(holder, focused);
+                    return;
+                }
+            }
+            break;
+        default: break;
+    }
+    UIButton* best = nullptr;
+    for (auto& ref : _buttons) {
+        UIButton* b = ref.Get();
+        if (!b || !b->Hears()) continue;
+        auto& keys = b->shortcutKeys;
+        if (std::find(keys.begin(), keys.end(), e.key) != keys.end() && (!best || OnTop(b, best))) best = b;
+    }
+    Down(holder, best);
+}
+
+void UIInput::onPad(const InputEvent& e) {
+    const std::string prefix = "pad:" + std::to_string(e.pad) + ":";
+    const std::string holder = prefix + std::to_string(static_cast<int>(e.padButton));
+    if (e.type == InputEventType::PadRemoved) {
+        // Pulled out: whatever it held is let go (no click: nobody lifted a finger over it).
+        std::vector<std::string> held;
+        for (auto& [name, button] : _holders)
+            if (name.rfind(prefix, 0) == 0) held.push_back(name);
+        for (auto& name : held) letGo(name, controllerEnabled, false);
+        return;
+    }
+    if (e.type == InputEventType::PadUp) {
+        letGo(holder, controllerEnabled, true);
+        return;
+    }
+    if (!controllerEnabled) return;
+    switch (e.padButton) {
+        case PadButton::A:
+        case PadButton::B:
+        case PadButton::X:
+        case PadButton::Y:
+        case PadButton::LeftTrigger:
+        case PadButton::RightTrigger:
+            if (UIButton* hold = HoldButtonOf(e.padPlayer)) {
+                Down(holder, hold);
+            } else if (e.padButton == PadButton::A) {
+                _ringWanted = true;  // pad in hand: show where A went
+                Down(holder, FocusedButton());
+                decorate();
+            }
+            return;
+        case PadButton::Start: {
+            UIButton* best = nullptr;
+            for (auto& ref : _buttons) {
+                UIButton* b = ref.Get();
+                if (b && b->padStart && b->Hears() && (!best || OnTop(b, best))) best = b;
+            }
+            Down(holder, best);
+            return;
+        }
+        case PadButton::DpadUp: moveFocus(FocusMove::Up); return;
+        case PadButton::DpadDown: moveFocus(FocusMove::Down); return;
+        case PadButton::DpadLeft: moveFocus(FocusMove::Left); return;
+        case PadButton::DpadRight: moveFocus(FocusMove::Right); return;
+        default: return;
     }
 }
 

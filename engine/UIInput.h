@@ -12,6 +12,30 @@
 //   <ms> press <ButtonName>     hold until...
 //   <ms> release <ButtonName>   ...this lets go (and clicks)
 // Scripted taps count as touch input. A name with no active button is logged.
+//
+// Focus (see UIFocus for where it goes):
+//   | input                     | does                                                  |
+//   |---------------------------|-------------------------------------------------------|
+//   | Tab / Shift+Tab           | next / previous button                                |
+//   | arrow keys, D-pad, stick  | the nearest button that way                           |
+//   | Enter, Space              | presses the focused button while the ring shows, else |
+//   |                           | the button with that shortcut (the screen's default)  |
+//   | a pad's A                 | presses the focused button                            |
+//   | Escape                    | its shortcut: the screen's back or close button       |
+//   | mouse moves or clicks     | hides the ring; the button under it is hovered        |
+// The ring shows from the first focus key or pad move (that first one only
+// brings it up on the current button) until the mouse is used.
+//
+// In a round (a seat's hold button listens) focus rests: no ring, Tab and
+// the arrows do nothing, and Enter / Space / A press nothing by focus. The
+// round is played with the hold keys, the pads' face buttons and triggers,
+// and paused with Escape / P or Start; a stray Enter or Space from a player
+// mashing keys must neither pause nor press a player's button for them.
+//
+// Pads (see Gamepads): a pad with a seat holds that seat's hold button
+// (UIButton::playerPad) with any face button or trigger while one listens;
+// Start presses the top listening button marked padStart. A pad pulled out
+// lets go of everything it held.
 #pragma once
 #include <map>
 #include <string>
@@ -19,6 +43,7 @@
 #include "engine/Game.h"
 #include "engine/Input.h"
 #include "engine/UIButton.h"
+#include "engine/UIFocus.h"
 
 namespace Engine {
 
@@ -37,7 +62,7 @@ public:
     bool mouseEnabled = true;
     bool touchEnabled = true;
     bool keyboardEnabled = true;
-    bool controllerEnabled = true;  // no controller is read yet; kept for the switch
+    bool controllerEnabled = true;  // game controllers (Gamepads)
     void SetAllEnabled(bool enabled);
 
     // As a finger would (honours touchEnabled); false when no active button has that name.
@@ -52,11 +77,28 @@ public:
     UIButton* FindButton(const std::string& buttonName) const;
     // The button under a point in reference coordinates, or null.
     UIButton* HitTest(Vec2 point) const;
+    // The listening hold button of a pad seat, or null (no round for that seat).
+    UIButton* HoldButtonOf(int seat) const;
 
+    // Where Enter, Space or a pad's A would go by focus now (null in a round
+    // or when no button can take focus), and whether its ring shows.
+    UIButton* FocusedButton();
+    bool FocusRingShown() const { return _ringOn.Get() != nullptr; }
+    UIButton* HoveredButton() const { return _hovered.Get(); }
+
+    void AfterUpdate() override;
     void OnSceneUnload() override;
 
 private:
     void OnEvent(const InputEvent& e);
+    void onKeyDown(const InputEvent& e);
+    void onPad(const InputEvent& e);
+    void onPointer(const InputEvent& e);
+    // Moves focus (or only brings up the ring); false in a round.
+    bool moveFocus(FocusMove move);
+    void letGo(const std::string& holder, bool heard, bool click);
+    // Puts the ring and the hover light on the buttons that have them now.
+    void decorate();
     void Down(const std::string& holder, UIButton* button);
     void Up(const std::string& holder, bool clickIfOver, Vec2 point, bool deliver);
     static bool OnTop(const UIButton* a, const UIButton* b);
@@ -64,6 +106,11 @@ private:
     int _listener = 0;
     std::vector<Ref<UIButton>> _buttons;
     std::map<std::string, Ref<UIButton>> _holders;
+    UIFocus _focus;
+    bool _ringWanted = false;     // keyboard or pad moved focus since the mouse was last used
+    bool _pointerSeen = false;
+    Vec2 _pointer{};
+    Ref<UIButton> _ringOn, _hovered;
 };
 
 }  // namespace Engine
