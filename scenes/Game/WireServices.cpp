@@ -14,16 +14,23 @@
 //   GameSM IdleState           _startTuningGE        AndroidTuner.StartCallback (ServiceLayers)
 //   UI items, buttons, each side's head, body and lower legs
 //                              (shared assets)       SoundEventHubManager (AudioLayer)
+//   GPSM IdleState             _resumeBotGE          PauseOnFocusLoss.RoundResumedCallback
+//   GPSM IdleState             _pauseBotGE, _resetBotGE
+//                                                    PauseOnFocusLoss.RoundStoppedCallback
+//   PauseOnFocusLoss           the HUD pause button's _pauseButtonClickedGE (GamePlayPanelViewModel)
 // The camera's own channels are wired by the camera rig.
 #include "foundation/Events/Wire.h"
 #include "scenes/Game/GameParts.h"
 #include "scenes/AudioLayer.h"
 #include "scenes/ServiceLayers.h"
+#include "screens/View/GamePlay/GamePlayPanelMetaView.h"
+#include "services/Desktop/PauseOnFocusLoss.h"
 
 namespace Scenes {
 
 using Core::Events::Wire;
 using Logic::BotManager::BotManager;
+using Services::PauseOnFocusLoss;
 using Services::UICameraManager;
 
 void WireServices(GameParts& parts) {
@@ -37,6 +44,15 @@ void WireServices(GameParts& parts) {
     Wire(parts.pauseBotGE).To(bot, &BotManager::PauseBotCallback);
     Wire(parts.resumeBotGE).To(bot, &BotManager::ResumeBotCallback);
     Wire(parts.resetBotGE).To(bot, &BotManager::ResetManager);
+
+    // A round in play pauses through the HUD's pause path when the player looks away.
+    auto* away = parts.scene.Find("Services")->AddComponent<PauseOnFocusLoss>();
+    auto* hud = parts.screens.screens.at("GamePlay").metaViews.at(0)
+                    ->GetComponent<UI::MetaMVVM::View::GamePlay::GamePlayPanelMetaView>();
+    away->_hudPauseClickedGE = hud->_pauseButtonClickedGE;
+    Wire(parts.resumeBotGE).To(away, &PauseOnFocusLoss::RoundResumedCallback);
+    Wire(parts.pauseBotGE).To(away, &PauseOnFocusLoss::RoundStoppedCallback);
+    Wire(parts.resetBotGE).To(away, &PauseOnFocusLoss::RoundStoppedCallback);
 
     ServiceLayers::Channels channels;
     channels.enableAdsGE = parts.enableAdsGE;

@@ -1,0 +1,56 @@
+#include "services/Desktop/PauseOnFocusLoss.h"
+
+#include <utility>
+
+#include "engine/Errors.h"
+#include "engine/Game.h"
+#include "engine/Log.h"
+
+namespace Services {
+
+void PauseOnFocusLoss::OnEnable() {
+    if (!Engine::Game::HasCurrent()) return;
+    auto& window = Engine::Game::Current().GetWindow();
+    window.Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
+    window.Changed += Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
+}
+
+void PauseOnFocusLoss::OnDisable() {
+    if (Engine::Game::HasCurrent()) Engine::Game::Current().GetWindow().Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
+}
+
+void PauseOnFocusLoss::windowChanged(Engine::WindowEvent event) {
+    switch (event) {
+        case Engine::WindowEvent::FocusLost: _awayReason = "window lost focus"; break;
+        case Engine::WindowEvent::Minimized: _awayReason = "window minimised"; break;
+        case Engine::WindowEvent::FocusGained:
+        case Engine::WindowEvent::Restored:
+            // Back only when neither holds any more (focus can return to a minimised window).
+            if (!Engine::Game::Current().GetWindow().Away()) _awayReason.clear();
+            break;
+    }
+}
+
+bool PauseOnFocusLoss::RequestPause(const std::string& reason) {
+    if (!_roundInPlay) return false;
+    if (_pendingReason.empty()) _pendingReason = reason;
+    return true;
+}
+
+void PauseOnFocusLoss::Update() {
+    if (!_awayReason.empty() && _roundInPlay) {
+        RequestPause(_awayReason);
+        _awayReason.clear();
+    }
+    if (_pendingReason.empty()) return;
+    const std::string reason = std::exchange(_pendingReason, {});
+    // The round may have stopped since the request (a score in the same frame).
+    if (!_roundInPlay) return;
+    if (!_hudPauseClickedGE)
+        throw Engine::NullReferenceError(Name() + ": _hudPauseClickedGE is not set in the scene");
+    Engine::Log::Info("Paused: {0}", reason);
+    _roundInPlay = false;  // one pause per stop; the match confirms with its own stop
+    _hudPauseClickedGE->Raise("_hudPauseClickedGE");
+}
+
+}  // namespace Services
