@@ -83,6 +83,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
         ->check(Decimal(static_cast<double>(kMaxFrames), false));
     app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)");
     app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
+    app.add_option("--window-screenshot", out.windowScreenshotPath,
+                   "Write the last frame of the whole window as a PNG file, at its pixel size with the bars around "
+                   "the picture (headless: the same as --screenshot)");
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
         ->check(CLI::IsMember({"info", "error", "off"}));
     app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);

@@ -24,6 +24,7 @@ struct Options {
     std::optional<long long> frames;
     std::string prefsPath;
     std::string screenshotPath;
+    std::string windowScreenshotPath;  // the whole window, letterbox bars included
     std::string logLevel = "info";
     std::string inputScript;
     std::optional<int> sandbox;   // arena index 0..23: the physics sandbox

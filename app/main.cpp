@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "platform/Notifications/DesktopNotificationService.h"
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
     }
     config.virtualClock = opt.headless;
     Engine::Audio::SetDefaultBackend(Engine::Audio::BackendFor(opt.headless));
-    config.backend = opt.headless ? (opt.screenshotPath.empty() && !gallery ? Engine::RenderBackend::None
-                                                                : Engine::RenderBackend::Offscreen)
+    const bool pictures = !opt.screenshotPath.empty() || !opt.windowScreenshotPath.empty() || gallery;
+    config.backend = opt.headless ? (pictures ? Engine::RenderBackend::Offscreen : Engine::RenderBackend::None)
                                   : Engine::RenderBackend::Window;
     // The window flags mean nothing headless; --fps there sets the virtual frame.
     if (opt.fps) config.fps = *opt.fps;
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     if (opt.frames) config.maxFrames = *opt.frames;
     if (opt.seconds) config.maxSeconds = *opt.seconds;
     config.screenshotPath = opt.screenshotPath;
+    config.windowScreenshotPath = opt.windowScreenshotPath;
     if (!opt.inputScript.empty()) {
         Engine::UIInput::RegisterScriptVerbs();  // "tap <Button>", "press", "release"
         try {
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     int code = 0;
     try {
+        Engine::AssetDatabase::Directory();  // no game data is an error at start, not in the first round
         Engine::Game game(config);
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::GameOptions options;

@@ -1,6 +1,7 @@
 #include "engine/DesktopWindow.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <cstdlib>
 
@@ -136,6 +137,30 @@ bool DesktopWindow::Handle(const SDL_Event& ev) {
         default: break;
     }
     return true;
+}
+
+bool DesktopWindow::SaveWindowPng(const std::string& path) const {
+    SDL_Renderer* renderer = _window ? SDL_GetRenderer(_window) : nullptr;
+    if (!renderer) {
+        Log::Error("cannot save the window \"{0}\": there is no window", path);
+        return false;
+    }
+    int logicalW = 0, logicalH = 0, w = 0, h = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // Read through the logical size, SDL gives the canvas only.
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
+    std::string error = ok ? "" : SDL_GetError();
+    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+        ok = false;
+        error = IMG_GetError();
+    }
+    if (shot) SDL_FreeSurface(shot);
+    if (!ok) Log::Error("cannot save the window \"{0}\": {1}", path, error);
+    return ok;
 }
 
 void DesktopWindow::Remember() {

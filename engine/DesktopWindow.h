@@ -61,6 +61,11 @@ public:
     // runs at the cap (within 1 Hz); an unknown rate counts as 60 Hz.
     static bool VsyncMatches(int displayHz, int fps);
 
+    // Writes the whole window as drawn, bars included, at its pixel size
+    // (the renderer's own screenshots give the canvas alone); returns false
+    // and logs on failure.
+    bool SaveWindowPng(const std::string& path) const;
+
     // Frame-loop internals.
     void Attach(SDL_Window* window, const WindowStart& start);
     // Takes the window's own events and F11; returns true when it took `ev`.

@@ -292,6 +292,14 @@ int Game::Finish() {
         if (_renderer->SavePng(_config.screenshotPath)) Log::Info("Saved screenshot \"{}\"", _config.screenshotPath);
         else if (_exitCode == 0) _exitCode = 1;
     }
+    if (!_config.windowScreenshotPath.empty()) {
+        RenderFrame();
+        // Headless, the canvas is all there is to show.
+        const bool saved = _renderer->Window() ? _window.SaveWindowPng(_config.windowScreenshotPath)
+                                               : _renderer->SavePng(_config.windowScreenshotPath);
+        if (saved) Log::Info("Saved window screenshot \"{}\"", _config.windowScreenshotPath);
+        else if (_exitCode == 0) _exitCode = 1;
+    }
     return _exitCode;
 }
 

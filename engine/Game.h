@@ -38,6 +38,7 @@ struct GameConfig {
     int64_t maxFrames = -1;     // stop after this many frames (-1: no limit)
     double maxSeconds = -1;     // stop after this much real time (-1: no limit)
     std::string screenshotPath; // written after the last frame
+    std::string windowScreenshotPath;  // the whole window after the last frame, bars included
     std::vector<ScriptedInput> script;
     std::string title = "Grapple Fiesta";
     int windowWidth = 1280, windowHeight = 720;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,6 +99,39 @@ TEST(WindowCanvas, WideAndTallWindowsLetterboxTheCanvasAtItsLogicalSize) {
         EXPECT_NEAR(bottomRight.x, 1280, 0.5);
         EXPECT_NEAR(bottomRight.y, 720, 0.5);
     }
+}
+
+// Paints the whole canvas white.
+class WhiteCanvas : public Engine::Component {
+public:
+    int RenderOrder() const override { return Engine::Game::kUiRenderOrder; }
+    void OnRender(Engine::Renderer& r) override { r.FillRect({0, 0, 1280, 720}, {255, 255, 255, 255}); }
+};
+
+TEST(WindowCanvas, AWindowScreenshotShowsTheBarsBesideTheCanvas) {
+    const std::string path = ::testing::TempDir() + "gf-wide-" + std::to_string(::getpid()) + ".png";
+    Engine::GameConfig c;
+    c.windowScreenshotPath = path;
+    auto game = MakeWindowGame(c);
+    game->RegisterScene("White", [](Engine::Scene& s) { s.CreateObject("W")->AddComponent<WhiteCanvas>(); });
+    game->LoadSceneNow("White");
+    SDL_SetWindowSize(game->GetRenderer().Window(), 1600, 600);
+    EXPECT_EQ(game->Run([] { return Engine::Time::FrameCount() >= 2; }), 0);
+
+    SDL_Surface* img = IMG_Load(path.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(img);
+    EXPECT_EQ(shot->w, 1600);
+    EXPECT_EQ(shot->h, 600);
+    auto red = [&](int x, int y) { return static_cast<const Uint8*>(shot->pixels)[y * shot->pitch + x * 4]; };
+    // The canvas is 1066.7 wide at this height, from x = 266.7 to 1333.3.
+    EXPECT_LT(red(100, 300), 100) << "left bar";
+    EXPECT_EQ(red(800, 300), 255) << "canvas";
+    EXPECT_EQ(red(280, 10), 255) << "canvas, near its left edge";
+    EXPECT_LT(red(1500, 590), 100) << "right bar";
+    SDL_FreeSurface(shot);
+    std::remove(path.c_str());
 }
 
 TEST(WindowFullscreen, F11TogglesDesktopFullscreenAndComesBackToTheWindowedRectangle) {
