@@ -15,15 +15,23 @@ public:
 
     void Add(Animator* animator);
     void Remove(Animator* animator);
-    size_t Count() const { return _animators.size(); }
+    size_t Count() const { return _animators.size() - _removedInWalk.size(); }
 
     void AfterUpdate() override;
-    void OnSceneUnload() override { _animators.clear(); }
+    void OnSceneUnload() override {
+        _animators.clear();
+        _removedInWalk.clear();
+    }
     // Advances every registered animator by `ms` of game time.
     void Advance(float ms);
 
 private:
+    // Walked in place: an animator removed during a walk keeps its slot (it
+    // is switched off, so the walk passes it by) until the walk ends, and one
+    // added during it waits for the next walk.
     std::vector<Ref<Animator>> _animators;
+    std::vector<Animator*> _removedInWalk;
+    bool _walking = false;
 };
 
 }  // namespace Engine

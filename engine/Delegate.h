@@ -7,14 +7,25 @@
 // Handlers compare by identity: the bound object plus the member function, or
 // an explicit key. So "remove, then add" always leaves exactly one
 // subscription. A handler without a key (a bare lambda) can only be removed
-// by Clear(). Invoking walks a copy of the list, so handlers may add or remove
-// handlers while it runs; those changes take effect at the next invoke.
+// by Clear().
+//
+// An invoke calls the handlers listed when it began, each once: handlers may
+// add or remove handlers while it runs, and those changes take effect at the
+// next invoke. The walk runs over the list in place, without a copy: a
+// removal during a walk only stamps the entry (the walks that began before it
+// still call it) and the entry is dropped when the outermost walk ends; an
+// addition during a walk waits in its own block, so the running handler never
+// moves. A bound member (and any callable that small) is kept inline, so
+// binding, invoking and removing allocate nothing.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
-#include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/DelegateFunction.h"
 
 namespace Engine {
 
@@ -49,37 +60,72 @@ class Delegate;
 template <class... Args>
 class Delegate<void(Args...)> {
 public:
+    using Function = DelegateFunction<void(Args...)>;
     struct Handler {
         DelegateKey key;
-        std::function<void(Args...)> fn;
+        Function fn;
     };
 
+    Delegate() = default;
+    Delegate(const Delegate& o) { CopyLive(o); }
+    Delegate& operator=(const Delegate& o) {
+        if (this != &o) {
+            Clear();
+            CopyLive(o);
+        }
+        return *this;
+    }
+    Delegate(Delegate&& o) noexcept : _entries(std::move(o._entries)), _added(std::move(o._added)), _live(o._live) {
+        o._live = 0;
+    }
+    Delegate& operator=(Delegate&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            Settle();
+            for (auto& e : o._entries)
+                if (!e.removed) Append(std::move(e.handler));
+            for (auto& e : o._added)
+                if (!e->removed) Append(std::move(e->handler));
+            o._entries.clear();
+            o._added.clear();
+            o._live = 0;
+        }
+        return *this;
+    }
+    ~Delegate() {
+        for (Walk* w = _walk; w; w = w->outer) w->gone = true;
+    }
+
     Delegate& operator+=(Handler h) {
-        _handlers.push_back(std::move(h));
+        Append(std::move(h));
         return *this;
     }
     template <class F>
         requires std::is_invocable_v<F, Args...> && (!std::is_same_v<std::decay_t<F>, Handler>)
     Delegate& operator+=(F&& f) {
-        _handlers.push_back(Handler{DelegateKey{}, std::function<void(Args...)>(std::forward<F>(f))});
+        Append(Handler{DelegateKey{}, Function(std::forward<F>(f))});
         return *this;
     }
     Delegate& operator-=(const Handler& h) {
         Remove(h.key);
         return *this;
     }
-    void Add(DelegateKey key, std::function<void(Args...)> fn) { _handlers.push_back({key, std::move(fn)}); }
+    template <class F>
+    void Add(DelegateKey key, F&& fn) {
+        Append(Handler{key, Function(std::forward<F>(fn))});
+    }
     void Remove(const DelegateKey& key) {
-        for (auto it = _handlers.rbegin(); it != _handlers.rend(); ++it) {
-            if (it->key == key) {
-                _handlers.erase(std::next(it).base());
-                return;
-            }
-        }
+        // The newest entries are the ones waiting out a walk.
+        for (size_t i = _added.size(); i-- > 0;)
+            if (!_added[i]->removed && _added[i]->handler.key == key) return Drop(*_added[i], _added, i);
+        for (size_t i = _entries.size(); i-- > 0;)
+            if (!_entries[i].removed && _entries[i].handler.key == key) return Drop(_entries[i], _entries, i);
     }
     bool Contains(const DelegateKey& key) const {
-        for (auto& h : _handlers)
-            if (h.key == key) return true;
+        for (auto& e : _entries)
+            if (!e.removed && e.handler.key == key) return true;
+        for (auto& e : _added)
+            if (!e->removed && e->handler.key == key) return true;
         return false;
     }
 
@@ -87,27 +133,94 @@ public:
     // call: every handler runs, then the first exception goes on to the
     // caller (any later one is logged here).
     void Invoke(Args... args) const {
-        if (_handlers.empty()) return;
-        auto copy = _handlers;
+        if (_live == 0) return;
+        Walk walk{_walk, _stamp};
+        _walk = &walk;
         std::exception_ptr first;
-        for (auto& h : copy) {
+        const size_t entries = _entries.size(), added = _added.size();
+        for (size_t i = 0; i < entries + added && !walk.gone; ++i) {
+            const Entry& e = i < entries ? _entries[i] : *_added[i - entries];
+            if (e.removed && e.removed <= walk.start) continue;  // gone before this walk began
             try {
-                h.fn(args...);
+                e.handler.fn(args...);
             } catch (...) {
                 if (!first) first = std::current_exception();
                 else detail::LogLaterHandlerError(std::current_exception());
             }
         }
+        if (!walk.gone) {
+            _walk = walk.outer;
+            if (!_walk) const_cast<Delegate*>(this)->Settle();
+        }
         if (first) std::rethrow_exception(first);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    size_t Count() const { return _handlers.size(); }
-    bool Empty() const { return _handlers.empty(); }
-    void Clear() { _handlers.clear(); }
+    size_t Count() const { return _live; }
+    bool Empty() const { return _live == 0; }
+    void Clear() {
+        if (!_walk) {
+            _entries.clear();
+            _added.clear();
+        } else {
+            for (auto& e : _entries)
+                if (!e.removed) e.removed = ++_stamp;
+            for (auto& e : _added)
+                if (!e->removed) e->removed = ++_stamp;
+            _settle = true;
+        }
+        _live = 0;
+    }
 
 private:
-    std::vector<Handler> _handlers;
+    struct Entry {
+        Handler handler;
+        uint64_t removed = 0;  // 0 while listed; else the stamp of its removal
+    };
+    // One running invoke, innermost first; `gone` tells it the delegate died.
+    struct Walk {
+        Walk* outer;
+        uint64_t start;
+        bool gone = false;
+    };
+
+    void Append(Handler h) {
+        ++_live;
+        if (!_walk) _entries.push_back(Entry{std::move(h), 0});
+        else _added.push_back(std::make_unique<Entry>(Entry{std::move(h), 0}));
+    }
+    template <class List>
+    void Drop(Entry& e, List& list, size_t i) {
+        --_live;
+        if (!_walk) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            e.removed = ++_stamp;
+            _settle = true;
+        }
+    }
+    // After the outermost walk: drop stamped entries, bring in the waiting ones.
+    void Settle() {
+        if (!_settle && _added.empty()) return;
+        _settle = false;
+        std::erase_if(_entries, [](const Entry& e) { return e.removed != 0; });
+        for (auto& e : _added)
+            if (!e->removed) _entries.push_back(std::move(*e));
+        _added.clear();
+    }
+    void CopyLive(const Delegate& o) {
+        for (auto& e : o._entries)
+            if (!e.removed) Append(e.handler);
+        for (auto& e : o._added)
+            if (!e->removed) Append(e->handler);
+    }
+
+    std::vector<Entry> _entries;
+    std::vector<std::unique_ptr<Entry>> _added;  // added during a walk: each in its own block
+    size_t _live = 0;
+    mutable Walk* _walk = nullptr;
+    uint64_t _stamp = 0;
+    bool _settle = false;
 };
 
 // Binds a member function of an object as a delegate handler with identity.

@@ -180,11 +180,11 @@ void Game::Step() {
     if (!_scene) return;
     Scene& scene = *_scene;
 
-    auto forRunning = [&](const char* what, auto hook) {
-        const auto& all = scene.AllComponents();
-        const size_t n = all.size();
+    // Over the components that have the hook and were listed when the walk began.
+    auto forRunning = [&](Component::Hook which, const char* what, auto hook) {
+        const size_t n = scene.WithHook(which).size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = scene.AllComponents()[i];
+            Component* c = scene.WithHook(which)[i];
             if (!c->IsDestroyed() && c->HasStarted() && c->IsActiveAndEnabled())
                 SafeCall(what, c, [&] { hook(c); });
         }
@@ -193,17 +193,14 @@ void Game::Step() {
     // 3. fixed steps
     while (_fixedAccumulator >= Time::kFixedStepTicks) {
         _fixedAccumulator -= Time::kFixedStepTicks;
-        forRunning("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+        forRunning(Component::Hook::FixedUpdate, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         for (auto* s : _systemOrder) s->FixedStep();
     }
     // 4-8.
-    std::vector<Component*> starts;
-    scene.TakeStarts(starts);
-    for (auto* c : starts)
-        if (!c->IsDestroyed()) SafeCall("Start", c, [c] { c->Start(); });
-    forRunning("Update", [](Component* c) { c->Update(); });
+    scene.RunStarts();
+    forRunning(Component::Hook::Update, "Update", [](Component* c) { c->Update(); });
     _scheduler->ResumeFrameWaits();
-    forRunning("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    forRunning(Component::Hook::LateUpdate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
     for (auto* s : _systemOrder) s->AfterUpdate();
 
     // 9. render: a headless run renders only what a screenshot needs (Run does that).
@@ -236,7 +233,7 @@ void Game::RenderFrame() {
     _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
     if (!_scene) return;
     std::vector<std::pair<int, Component*>> items;
-    for (auto* c : _scene->AllComponents()) {
+    for (auto* c : _scene->WithHook(Component::Hook::Render)) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         int order = c->RenderOrder();
         if (order != Component::kNoRender) items.emplace_back(order, c);

@@ -73,15 +73,17 @@ SceneObject::~SceneObject() {
     for (auto& c : _components) c->_token->alive = false;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf) return false;
-    return true;
+void SceneObject::RefreshActive() {
+    const bool active = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;  // so is every descendant's
+    _activeInHierarchy = active;
+    for (auto* ch : _children) ch->RefreshActive();
 }
 
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    RefreshActive();
     _scene->Sync(this);
 }
 
@@ -94,6 +96,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    RefreshActive();
     if (keepWorldPosition) {
         transform.SetPosition(world);
         transform.SetRotation(worldRot);
@@ -115,9 +118,10 @@ SceneObject* SceneObject::FindDescendant(const std::string& descendantName) cons
     return nullptr;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, unsigned hooks) {
     Component* raw = c.get();
     raw->_object = this;
+    raw->_hooks = hooks;
     _components.push_back(std::move(c));
     _scene->Register(raw);
     if (!_scene->Building()) _scene->Sync(this);
@@ -159,6 +163,7 @@ SceneObject* Scene::CreateObject(const std::string& objectName, SceneObject* par
     if (parent) {
         o->_parent = parent;
         parent->_children.push_back(o);
+        o->_activeInHierarchy = parent->_activeInHierarchy;
     }
     return o;
 }
@@ -182,7 +187,11 @@ SceneObject* Scene::FindWithTag(const std::string& objectTag) const {
     return nullptr;
 }
 
-void Scene::Register(Component* c) { _all.push_back(c); }
+void Scene::Register(Component* c) {
+    _all.push_back(c);
+    for (unsigned h = 0; h < static_cast<unsigned>(Component::Hook::Count); ++h)
+        if (c->_hooks & (1u << h)) _withHook[h].push_back(c);
+}
 
 void Scene::EndBuild() {
     if (_buildDepth == 0) return;
@@ -192,13 +201,14 @@ void Scene::EndBuild() {
 
 void Scene::Sync(SceneObject* o) {
     if (Building() || !o->_token->alive) return;
-    std::vector<Component*> comps;
-    comps.reserve(o->_components.size());
-    for (auto& c : o->_components) comps.push_back(c.get());
-    for (auto* c : comps) {
+    // The components listed now (a hook may add more; those sync themselves).
+    // Components leave the list only when a flush compacts it.
+    const size_t count = o->_components.size();
+    for (size_t i = 0; i < count && i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
         if (!c->_token->alive) continue;
-        AliveTokenPtr token = c->_token;
         if (o->ActiveInHierarchy() && !c->_awoken) {
+            AliveTokenPtr token = c->_token;
             c->_awoken = true;
             SafeCall("Awake", c, [c] { c->Awake(); });
             if (!token->alive) continue;
@@ -213,20 +223,32 @@ void Scene::Sync(SceneObject* o) {
             SafeCall("OnDisable", c, [c] { c->OnDisable(); });
         }
     }
-    std::vector<SceneObject*> children = o->_children;
-    for (auto* ch : children)
-        if (ch->_token->alive) Sync(ch);
+    // The children listed now, on the scratch stack (a hook may re-parent them).
+    const size_t base = _objectScratch.size();
+    _objectScratch.insert(_objectScratch.end(), o->_children.begin(), o->_children.end());
+    const size_t top = _objectScratch.size();
+    for (size_t i = base; i < top; ++i)
+        if (SceneObject* ch = _objectScratch[i]; ch->_token->alive) Sync(ch);
+    _objectScratch.resize(base);
 }
 
 void Scene::TakeStarts(std::vector<Component*>& out) {
-    std::vector<Component*> pending;
-    pending.swap(_needStart);
-    for (auto* c : pending) {
+    for (auto* c : _needStart) {
         // Pointers in the list are live: Release removes destroyed ones.
         if (c->_started || !c->_running) continue;
         c->_started = true;
         out.push_back(c);
     }
+    _needStart.clear();
+}
+
+void Scene::RunStarts() {
+    _startScratch.clear();
+    TakeStarts(_startScratch);
+    // A Start may destroy a later one (it stays allocated until the flush).
+    for (size_t i = 0; i < _startScratch.size(); ++i)
+        if (Component* c = _startScratch[i]; !c->IsDestroyed()) SafeCall("Start", c, [c] { c->Start(); });
+    _startScratch.clear();
 }
 
 void Scene::Destroy(SceneObject* object) {
@@ -250,19 +272,25 @@ void Scene::Destroy(Component* component) {
 void Scene::RunDisableAndDestroy(SceneObject* o) {
     // A snapshot: a hook may add components. Components destroyed on their own
     // earlier in this flush have had their hooks already.
-    std::vector<Component*> comps;
+    const size_t base = _componentScratch.size();
     for (auto& up : o->_components)
-        if (up->_token->alive) comps.push_back(up.get());
-    for (auto* c : comps) {
+        if (up->_token->alive) _componentScratch.push_back(up.get());
+    const size_t top = _componentScratch.size();
+    for (size_t i = base; i < top; ++i) {
+        Component* c = _componentScratch[i];
         if (c->_running) {
             c->_running = false;
             SafeCall("OnDisable", c, [c] { c->OnDisable(); });
         }
     }
-    for (auto* c : comps)
-        if (c->_awoken) SafeCall("OnDestroy", c, [c] { c->OnDestroy(); });
-    std::vector<SceneObject*> children = o->_children;
-    for (auto* ch : children) RunDisableAndDestroy(ch);
+    for (size_t i = base; i < top; ++i)
+        if (Component* c = _componentScratch[i]; c->_awoken) SafeCall("OnDestroy", c, [c] { c->OnDestroy(); });
+    _componentScratch.resize(base);
+    const size_t objectBase = _objectScratch.size();
+    _objectScratch.insert(_objectScratch.end(), o->_children.begin(), o->_children.end());
+    const size_t objectTop = _objectScratch.size();
+    for (size_t i = objectBase; i < objectTop; ++i) RunDisableAndDestroy(_objectScratch[i]);
+    _objectScratch.resize(objectBase);
 }
 
 void Scene::Release(SceneObject* o) {
@@ -279,9 +307,12 @@ void Scene::ReleaseComponent(Component* c) {
 
 void Scene::FlushDestroys() {
     while (!_pendingObjects.empty() || !_pendingComponents.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(_pendingComponents);
-        for (auto* c : comps) {
+        const size_t base = _componentScratch.size();
+        _componentScratch.insert(_componentScratch.end(), _pendingComponents.begin(), _pendingComponents.end());
+        _pendingComponents.clear();
+        const size_t top = _componentScratch.size();
+        for (size_t i = base; i < top; ++i) {
+            Component* c = _componentScratch[i];
             if (!c->_token->alive) continue;
             if (c->_running) {
                 c->_running = false;
@@ -290,15 +321,20 @@ void Scene::FlushDestroys() {
             if (c->_awoken) SafeCall("OnDestroy", c, [c] { c->OnDestroy(); });
             ReleaseComponent(c);
         }
-        std::vector<SceneObject*> objs;
-        objs.swap(_pendingObjects);
-        for (auto* o : objs) {
+        _componentScratch.resize(base);
+        const size_t objectBase = _objectScratch.size();
+        _objectScratch.insert(_objectScratch.end(), _pendingObjects.begin(), _pendingObjects.end());
+        _pendingObjects.clear();
+        const size_t objectTop = _objectScratch.size();
+        for (size_t i = objectBase; i < objectTop; ++i) {
+            SceneObject* o = _objectScratch[i];
             if (!o->_token->alive) continue;
             RunDisableAndDestroy(o);
             if (o->_parent) std::erase(o->_parent->_children, o);
             o->_parent = nullptr;
             Release(o);
         }
+        _objectScratch.resize(objectBase);
     }
     if (_dirty) Compact();
 }
@@ -306,6 +342,7 @@ void Scene::FlushDestroys() {
 void Scene::Compact() {
     _dirty = false;
     std::erase_if(_all, [](Component* c) { return !c->_token->alive; });
+    for (auto& list : _withHook) std::erase_if(list, [](Component* c) { return !c->_token->alive; });
     std::erase_if(_needStart, [](Component* c) { return !c->_token->alive; });
     for (auto& o : _objects) {
         if (!o->_token->alive) continue;

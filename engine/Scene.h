@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -97,7 +98,8 @@ public:
 
     Scene& GetScene() const { return *_scene; }
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so reading it is free.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     // Switching on or off runs the components' enable/disable hooks at once.
     void SetActive(bool active);
 
@@ -111,7 +113,7 @@ public:
     T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), HooksOf<T>());
         return raw;
     }
     template <class T>
@@ -150,14 +152,19 @@ private:
     friend class Scene;
     friend class Component;
     SceneObject(Scene* scene, std::string objectName);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, unsigned hooks);
     bool IsDoomed(const Component* c) const;
+    template <class T>
+    static constexpr unsigned HooksOf();
+    // Recomputes the cached active-in-hierarchy flag of this subtree.
+    void RefreshActive();
 
     Scene* _scene;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyPending = false;
     AliveTokenPtr _token = std::make_shared<AliveToken>();
 };
@@ -179,6 +186,13 @@ private:
 class Component {
 public:
     static constexpr int kNoRender = INT_MIN;
+
+    // The per-frame hooks the frame loop walks. A scene keeps, for each, the
+    // list of its components whose type overrides it (RenderOrder for Render),
+    // in the order they were added.
+    enum class Hook : unsigned { FixedUpdate, Update, LateUpdate, Render, Count };
+    static constexpr unsigned HookBit(Hook h) { return 1u << static_cast<unsigned>(h); }
+    static constexpr unsigned kAllHooks = (1u << static_cast<unsigned>(Hook::Count)) - 1;
 
     virtual ~Component();
     Component(const Component&) = delete;
@@ -223,6 +237,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* _object = nullptr;
+    unsigned _hooks = kAllHooks;
     bool _enabled = true;
     bool _awoken = false;
     bool _running = false;  // OnEnable ran and OnDisable has not yet
@@ -230,6 +245,23 @@ private:
     bool _destroyPending = false;
     AliveTokenPtr _token = std::make_shared<AliveToken>();
 };
+
+// The per-frame hooks T has: T (or a base between it and Component) declares
+// its own, so &T::hook no longer names Component's. Anything unclear (a hook
+// that is private or overloaded) counts as declared.
+template <class T>
+constexpr unsigned SceneObject::HooksOf() {
+    unsigned hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        hooks |= Component::HookBit(Component::Hook::FixedUpdate);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+        hooks |= Component::HookBit(Component::Hook::Update);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        hooks |= Component::HookBit(Component::Hook::LateUpdate);
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::RenderOrder), int (Component::*)() const>; })
+        hooks |= Component::HookBit(Component::Hook::Render);
+    return hooks;
+}
 
 // One loaded scene: owns its objects. Objects created while a scene (or a
 // template) is being built get their Awake/OnEnable only when the build ends,
@@ -251,6 +283,11 @@ public:
     SceneObject* FindWithTag(const std::string& objectTag) const;
     // All live components in the order they were added.
     const std::vector<Component*>& AllComponents() const { return _all; }
+    // The components whose type has that hook, in the order they were added
+    // (destroyed ones stay listed until the end of the frame; callers check).
+    const std::vector<Component*>& WithHook(Component::Hook hook) const {
+        return _withHook[static_cast<unsigned>(hook)];
+    }
     template <class T>
     T* FindComponent() const {
         for (auto* c : _all)
@@ -277,6 +314,8 @@ public:
 
     // Components that need Start before their next Update.
     void TakeStarts(std::vector<Component*>& out);
+    // Takes the components that need Start and runs their Start, in order.
+    void RunStarts();
 
 private:
     friend class SceneObject;
@@ -291,6 +330,12 @@ private:
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
+    std::vector<Component*> _withHook[static_cast<unsigned>(Component::Hook::Count)];
+    // Kept buffers, so that activation, starts and destroys allocate nothing
+    // once they have grown: used as stacks, as these may nest through hooks.
+    std::vector<SceneObject*> _objectScratch;
+    std::vector<Component*> _componentScratch;
+    std::vector<Component*> _startScratch;
     std::vector<SceneObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<Component*> _needStart;

@@ -12,7 +12,6 @@
 // Adding removes an equal handler first ("remove, then add"), so a handler is
 // attached at most once however often it is added.
 #pragma once
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -28,18 +27,21 @@ public:
     Subscription(const std::shared_ptr<Owner>& owner, Delegate<void(Args...)>& delegate,
                  typename Delegate<void(Args...)>::Handler handler)
         : _owner(std::shared_ptr<const void>(owner)) {
-        const DelegateKey key = handler.key;
-        delegate.Remove(key);
+        _key = handler.key;
+        delegate.Remove(_key);
         delegate += std::move(handler);
-        _undo = [d = &delegate, key] { d->Remove(key); };
+        _delegate = &delegate;
+        _undo = [](void* d, const DelegateKey& key) { static_cast<Delegate<void(Args...)>*>(d)->Remove(key); };
     }
-    Subscription(Subscription&& o) noexcept : _owner(std::move(o._owner)), _undo(std::move(o._undo)) { o._undo = nullptr; }
+    Subscription(Subscription&& o) noexcept
+        : _owner(std::move(o._owner)), _delegate(o._delegate), _key(o._key), _undo(std::exchange(o._undo, nullptr)) {}
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
             Reset();
             _owner = std::move(o._owner);
-            _undo = std::move(o._undo);
-            o._undo = nullptr;
+            _delegate = o._delegate;
+            _key = o._key;
+            _undo = std::exchange(o._undo, nullptr);
         }
         return *this;
     }
@@ -49,15 +51,18 @@ public:
 
     // Removes the handler now (if the model still lives); idempotent.
     void Reset() {
-        if (_undo && !_owner.expired()) _undo();
+        if (_undo && !_owner.expired()) _undo(_delegate, _key);
         _undo = nullptr;
         _owner.reset();
     }
     bool Active() const { return _undo != nullptr && !_owner.expired(); }
 
 private:
+    // What to undo, kept as plain data so a subscription allocates nothing.
     std::weak_ptr<const void> _owner;
-    std::function<void()> _undo;
+    void* _delegate = nullptr;
+    DelegateKey _key;
+    void (*_undo)(void* delegate, const DelegateKey& key) = nullptr;
 };
 
 // A small list of subscriptions that ends together.

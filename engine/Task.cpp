@@ -143,7 +143,7 @@ void WaitUntil::await_suspend(detail::TaskHandle h) {
     detail::Wait w;
     w.kind = detail::Wait::Kind::Until;
     w.handle = h;
-    w.predicate = predicate;
+    w.predicate = std::move(predicate);  // the awaiter is done with it
     w.errorSlot = &error;
     h.promise().waitId = Scheduler::Current().Add(std::move(w));
 }
@@ -182,6 +182,7 @@ Scheduler::~Scheduler() {
     _adopted.clear();
     for (auto h : adopted) h.destroy();
     _entries.clear();
+    _incoming.clear();
     if (g_current == this) g_current = nullptr;
 }
 
@@ -194,16 +195,25 @@ bool Scheduler::HasCurrent() { return g_current != nullptr; }
 uint64_t Scheduler::Add(detail::Wait wait) {
     uint64_t id = _nextId++;
     int64_t frame = Time::FrameCount();
-    _entries.push_back(Entry{id, frame, std::move(wait)});
+    (_resuming ? _incoming : _entries).push_back(Entry{id, frame, std::move(wait)});
     return id;
 }
 
 void Scheduler::Cancel(uint64_t id) {
-    for (auto& e : _entries)
-        if (e.id == id) {
-            e.wait.handle = {};
-            return;
-        }
+    for (auto* list : {&_entries, &_incoming})
+        for (auto& e : *list)
+            if (e.id == id) {
+                e.wait.handle = {};
+                return;
+            }
+}
+
+void Scheduler::EndPhase() {
+    _resuming = false;
+    std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+    for (auto& e : _incoming)
+        if (e.wait.handle) _entries.push_back(std::move(e));
+    _incoming.clear();
 }
 
 void Scheduler::Adopt(detail::TaskHandle h) { _adopted.push_back(h); }
@@ -211,8 +221,9 @@ void Scheduler::Release(detail::TaskHandle h) { std::erase(_adopted, h); }
 
 size_t Scheduler::PendingWaits() const {
     size_t n = 0;
-    for (auto& e : _entries)
-        if (e.wait.handle) ++n;
+    for (auto* list : {&_entries, &_incoming})
+        for (auto& e : *list)
+            if (e.wait.handle) ++n;
     return n;
 }
 
@@ -236,8 +247,9 @@ void Scheduler::Resume(detail::Wait& w) {
 
 void Scheduler::ResumeFrameWaits() {
     const int64_t frame = Time::FrameCount();
+    _resuming = true;
     const size_t n = _entries.size();
-    for (size_t i = 0; i < n && i < _entries.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Entry& e = _entries[i];
         if (!e.wait.handle || e.frame >= frame || e.wait.kind == detail::Wait::Kind::EndOfFrame) continue;
         // A task of a destroyed component is freed without testing its wait:
@@ -248,21 +260,22 @@ void Scheduler::ResumeFrameWaits() {
         _entries[i].wait.handle = {};
         Resume(w);
     }
-    std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+    EndPhase();
     JoinFinishedWorkers();
 }
 
 void Scheduler::ResumeEndOfFrame() {
     const uint64_t last = _nextId;
+    _resuming = true;
     const size_t n = _entries.size();
-    for (size_t i = 0; i < n && i < _entries.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         Entry& e = _entries[i];
         if (!e.wait.handle || e.wait.kind != detail::Wait::Kind::EndOfFrame || e.id >= last) continue;
         detail::Wait w = std::move(e.wait);
         _entries[i].wait.handle = {};
         Resume(w);
     }
-    std::erase_if(_entries, [](const Entry& e) { return !e.wait.handle; });
+    EndPhase();
 }
 
 void Scheduler::StartWorker(std::function<void()> work, std::shared_ptr<std::atomic<bool>> done) {

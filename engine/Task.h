@@ -31,7 +31,6 @@
 #include <atomic>
 #include <coroutine>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -39,6 +38,7 @@
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/Scene.h"
 
@@ -269,8 +269,15 @@ private:
     };
     void Resume(detail::Wait& w);
     void JoinFinishedWorkers();
-    // A deque: resuming a task may add waits while an entry is being looked at.
-    std::deque<Entry> _entries;
+    // Brings in the waits added while a resume phase ran.
+    void EndPhase();
+    // The waits, oldest first. While a resume phase walks them (and a wait's
+    // predicate may be running), new waits go to _incoming instead, so an
+    // entry never moves under the walk; the phase appends them when it ends.
+    // Both keep their capacity, so waiting allocates nothing once they grew.
+    std::vector<Entry> _entries;
+    std::vector<Entry> _incoming;
+    bool _resuming = false;
     std::vector<detail::TaskHandle> _adopted;
     std::vector<std::thread> _workers;
     std::vector<std::shared_ptr<std::atomic<bool>>> _workerDone;  // parallel to _workers

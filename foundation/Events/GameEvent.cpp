@@ -6,16 +6,15 @@
 namespace Core::Events {
 
 void GameEvent::Raise(const std::string& /*firer*/) {
-    ListenerList<GameEventListener>::RaiseNewestFirst(eventListeners,
-                                                      [](GameEventListener* l) { l->OnEventRaised(); });
+    eventListeners.RaiseNewestFirst([](GameEventListener* l) { l->OnEventRaised(); });
 }
 
 void GameEvent::RegisterListener(GameEventListener* listener) {
-    ListenerList<GameEventListener>::Add(eventListeners, listener);
+    eventListeners.Add(listener);
 }
 
 void GameEvent::UnregisterListener(GameEventListener* listener) {
-    ListenerList<GameEventListener>::Remove(eventListeners, listener);
+    eventListeners.Remove(listener);
 }
 
 }  // namespace Core::Events

@@ -2,7 +2,8 @@
 // registered with it and forwards each raise to them, newest first.
 #pragma once
 #include <string>
-#include <vector>
+
+#include "foundation/Events/ListenerList.h"
 
 namespace Core::Events {
 
@@ -11,7 +12,7 @@ class GameEventListener;
 class GameEvent {
 public:
     // In order of registration; no listener twice.
-    std::vector<GameEventListener*> eventListeners;
+    ListenerList<GameEventListener> eventListeners;
 
     virtual ~GameEvent() = default;
 

@@ -30,17 +30,17 @@ public:
     using Listener = GenericT0GameEventListener<T>;
 
     // In order of registration; no listener twice.
-    std::vector<Listener*> eventListeners;
+    ListenerList<Listener> eventListeners;
 
     virtual ~GenericT0GameEvent() = default;
 
     // Calls every registered listener synchronously with `value`, the most
     // recently registered first. The channel does nothing with `firer`.
     void Raise(T value, const std::string& /*firer*/) {
-        ListenerList<Listener>::RaiseNewestFirst(eventListeners, [&value](Listener* l) { l->OnEventRaised(value); });
+        eventListeners.RaiseNewestFirst([&value](Listener* l) { l->OnEventRaised(value); });
     }
-    void RegisterListener(Listener* listener) { ListenerList<Listener>::Add(eventListeners, listener); }
-    void UnregisterListener(Listener* listener) { ListenerList<Listener>::Remove(eventListeners, listener); }
+    void RegisterListener(Listener* listener) { eventListeners.Add(listener); }
+    void UnregisterListener(Listener* listener) { eventListeners.Remove(listener); }
 };
 
 template <class T>
