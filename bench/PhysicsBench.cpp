@@ -1,18 +1,26 @@
 // One physics frame of a released wrestler pair in an arena: through the
 // engine (Physics2D::Simulate: pending creations, b2World::Step, transforms
 // written back, contacts delivered to the limbs) against a bare Box2D world
-// holding copies of the same bodies, fixtures and joints.
+// holding copies of the same bodies, fixtures and joints, with the engine's
+// contact filter and sensor flags and a listener that buffers contacts the
+// way the engine's does (bench/BareWorld.h), so both do the same Box2D work.
 //
-// The arena index is the benchmark's argument. Both worlds start from the same state and are rebuilt every kStepsPerRun
-// steps (outside the timing), so both measure the same stretch of play: the
-// pair falling, landing and settling on the floor.
+// The arena index is the benchmark's argument. Both worlds start from the
+// same state and are rebuilt every kStepsPerRun steps (outside the timing),
+// so both measure the same stretch of play: the pair falling, landing and
+// settling on the floor. The wrestlers' contact hooks change bodies as they
+// land (a smashed head freezes the pair); a first, untimed stretch records
+// those changes and the copy replays them at the same steps, so the two stay
+// in the same poses bit for bit; every case checks that at the end of each
+// stretch and fails if not.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
+#include <vector>
 
+#include "bench/BareWorld.h"
 #include "engine/Assets.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
@@ -49,133 +57,136 @@ struct EngineScene {
             db.Instantiate(Chars::MVVM::ViewModel::CharsViewModel::kOnePlayerCharsAddress, scene, arena.charsPosition);
         });
         game->LoadSceneNow("Bench");
-        game->StepFrames(5);  // the pair's limbs start and its models join
+        // The pair's limbs start and its models join, with no physics step:
+        // Box2D keeps warm-start impulses in joints and contacts that a copy
+        // cannot carry over, so both worlds start from rest and then step
+        // exactly alike.
+        Engine::Time::SetTimeScale(0);
+        game->StepFrames(5);
+        Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
         Engine::AssetDatabase::Instance().Get<Core::Events::GameEvent>(Scenes::AssetPaths::kReleaseCharsGE)->Raise("bench");
         physics = &Engine::Physics2D::Get();
         physics->CreatePending();
     }
 };
 
-// A plain b2World with copies of every body, fixture and joint of `from`.
-std::unique_ptr<b2World> CopyWorld(b2World& from) {
-    auto world = std::make_unique<b2World>(from.GetGravity());
-    std::map<const b2Body*, b2Body*> copies;
-    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.awake = b->IsAwake();
-        def.enabled = b->IsEnabled();
-        b2Body* copy = world->CreateBody(&def);
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.filter = f->GetFilterData();
-            copy->CreateFixture(&fd);
+// The stretch an arena plays, recorded once on an engine scene of its own.
+const Bench::Stretch& StretchOf(int arena) {
+    static std::vector<std::unique_ptr<Bench::Stretch>> stretches(64);
+    auto& stretch = stretches.at(size_t(arena));
+    if (!stretch) {
+        stretch = std::make_unique<Bench::Stretch>();
+        EngineScene scene(arena);
+        Bench::StretchRecorder recorder;
+        recorder.Start(scene.physics->World(), *scene.physics, *stretch);
+        for (int i = 0; i < kStepsPerRun; ++i) {
+            recorder.BeforeStep(scene.physics->World());
+            scene.physics->Simulate(Engine::Physics2D::kFixedStep);
         }
-        b2MassData md;
-        b->GetMassData(&md);
-        if (def.type == b2_dynamicBody) copy->SetMassData(&md);
-        copies[b] = copy;
+        stretch->poses.push_back(Bench::PoseSum(Bench::BodiesOf(scene.physics->World())));  // after the last step
     }
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-        auto* r = static_cast<b2RevoluteJoint*>(j);
-        b2RevoluteJointDef def;
-        def.bodyA = copies.at(r->GetBodyA());
-        def.bodyB = copies.at(r->GetBodyB());
-        def.localAnchorA = r->GetLocalAnchorA();
-        def.localAnchorB = r->GetLocalAnchorB();
-        def.referenceAngle = r->GetReferenceAngle();
-        def.enableLimit = r->IsLimitEnabled();
-        def.lowerAngle = r->GetLowerLimit();
-        def.upperAngle = r->GetUpperLimit();
-        def.enableMotor = r->IsMotorEnabled();
-        def.motorSpeed = r->GetMotorSpeed();
-        def.maxMotorTorque = r->GetMaxMotorTorque();
-        def.collideConnected = r->GetCollideConnected();
-        world->CreateJoint(&def);
-    }
-    return world;
+    return *stretch;
 }
 
 struct Pair {
     int arena = 0;
     std::unique_ptr<EngineScene> engine;
-    std::unique_ptr<b2World> bare;
+    std::unique_ptr<Bench::StretchPlayer> bare;
     int steps = 0;
-    void Rebuild() {
+    void Rebuild(bool withEngine) {
         engine.reset();  // one game at a time
-        engine = std::make_unique<EngineScene>(arena);
-        bare = CopyWorld(engine->physics->World());
+        const Bench::Stretch& stretch = StretchOf(arena);
+        if (withEngine) engine = std::make_unique<EngineScene>(arena);
+        bare = std::make_unique<Bench::StretchPlayer>(stretch);
         steps = 0;
     }
     void EngineStep() { engine->physics->Simulate(Engine::Physics2D::kFixedStep); }
-    void BareStep() {
-        bare->Step(Engine::Physics2D::kFixedStep, engine->physics->velocityIterations,
-                   engine->physics->positionIterations);
+    void BareStep() { bare->Step(); }
+    // The engine's world (when it runs) and the copy against the recorded
+    // stretch: the same poses bit for bit.
+    bool OnTrack() const {
+        const Bench::Stretch& stretch = StretchOf(arena);
+        if (engine && Bench::PoseSum(Bench::BodiesOf(engine->physics->World())) != stretch.poses[size_t(steps)])
+            return false;
+        return bare->OnTrack();
     }
 };
+
+bool StartPair(benchmark::State& state, Pair& pair, bool withEngine) {
+    pair.arena = int(state.range(0));
+    if (size_t(pair.arena) >= Scenes::ArenaLayers::Catalog().arenas.size()) {
+        state.SkipWithError("no such arena in the catalog");
+        return false;
+    }
+    pair.Rebuild(withEngine);
+    return true;
+}
+
+// At the end of a stretch (timing paused): fails the case unless it stayed
+// on the recorded poses, else starts the next one.
+bool NextStretch(benchmark::State& state, Pair& pair, bool withEngine) {
+    state.PauseTiming();
+    if (!pair.OnTrack()) {
+        state.SkipWithError("a stretch left the recorded poses: the copy is not stepping the engine's world");
+        return false;
+    }
+    pair.Rebuild(withEngine);
+    state.ResumeTiming();
+    return true;
+}
 
 template <bool kEngine>
 void BM_PhysicsFrame(benchmark::State& state) {
     Pair pair;
-    pair.arena = int(state.range(0));
-    pair.Rebuild();
+    if (!StartPair(state, pair, kEngine)) return;
     for (auto _ : state) {
-        if (pair.steps == kStepsPerRun) {
-            state.PauseTiming();
-            pair.Rebuild();
-            state.ResumeTiming();
-        }
+        if (pair.steps == kStepsPerRun && !NextStretch(state, pair, kEngine)) return;
         if (kEngine) pair.EngineStep();
         else pair.BareStep();
         ++pair.steps;
     }
-    state.counters["bodies"] = double(pair.bare->GetBodyCount());
+    state.counters["bodies"] = double(pair.bare->Bare().World().GetBodyCount());
 }
 
-// Both in one loop, same steps, and the ratio of their times.
+// Both in one loop, same steps (taking turns at going first), and the ratio
+// of their times.
 void BM_EngineOverBare(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Pair pair;
-    pair.arena = int(state.range(0));
-    pair.Rebuild();
+    if (!StartPair(state, pair, true)) return;
     double engineNs = 0, bareNs = 0;
+    int64_t steps = 0, engineContacts = 0, bareContacts = 0;
     for (auto _ : state) {
-        if (pair.steps == kStepsPerRun) {
-            state.PauseTiming();
-            pair.Rebuild();
-            state.ResumeTiming();
-        }
+        if (pair.steps == kStepsPerRun && !NextStretch(state, pair, true)) return;
+        const bool engineFirst = (pair.steps & 1) == 0;
         auto t0 = Clock::now();
-        pair.EngineStep();
+        if (engineFirst) pair.EngineStep();
+        else pair.BareStep();
         auto t1 = Clock::now();
-        pair.BareStep();
+        if (engineFirst) pair.BareStep();
+        else pair.EngineStep();
         auto t2 = Clock::now();
-        engineNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        const double first = std::chrono::duration<double, std::nano>(t1 - t0).count();
+        const double second = std::chrono::duration<double, std::nano>(t2 - t1).count();
+        engineNs += engineFirst ? first : second;
+        bareNs += engineFirst ? second : first;
+        engineContacts += pair.engine->physics->World().GetContactCount();
+        bareContacts += pair.bare->Bare().World().GetContactCount();
+        ++steps;
         ++pair.steps;
     }
     state.counters["engine_ns"] = benchmark::Counter(engineNs, benchmark::Counter::kAvgIterations);
     state.counters["bare_ns"] = benchmark::Counter(bareNs, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
+    state.counters["contacts"] = steps ? double(engineContacts) / double(steps) : 0;
+    state.counters["bare_contacts"] = steps ? double(bareContacts) / double(steps) : 0;
 }
 
-// Arenas: a flat box floor, an edge-chain floor (Dunes) and the last one.
+// Each alone: a flat box floor, an edge-chain floor (Dunes) and the last one.
 BENCHMARK(BM_PhysicsFrame<true>)->Name("PhysicsFrame/Engine")->Arg(0)->Arg(15)->Arg(23)->MinTime(1.0);
 BENCHMARK(BM_PhysicsFrame<false>)->Name("PhysicsFrame/BareBox2D")->Arg(0)->Arg(15)->Arg(23)->MinTime(1.0);
-BENCHMARK(BM_EngineOverBare)->Arg(0)->Arg(15)->Arg(23)->MinTime(2.0);
+// The ratio over every arena of the shipped catalog (24).
+BENCHMARK(BM_EngineOverBare)->DenseRange(0, 23)->MinTime(1.0);
 
 }  // namespace
 
