@@ -4,11 +4,13 @@
 // The copy is like for like: bodies, fixtures and joints are made in the
 // order the engine made them (so the broad phase and the solver see them in
 // the same order, and a copy of a world that has not stepped yet steps
-// exactly as the engine's does), every fixture keeps its shape, material, filter data and
-// sensor flag, a contact filter asks the same questions as the engine's (a
-// shared collision group first, then the layer matrix, copied from the
-// engine), and a contact listener buffers begins and ends per collider pair
-// as the engine does, then drops them after the step (nobody listens here).
+// exactly as the engine's does), every fixture keeps its shape, material,
+// filter data and sensor flag, a contact filter asks the same questions as
+// the engine's (a shared collision group first, then the layer matrix,
+// copied from the engine), and a contact listener buffers begins and ends per
+// collider pair as the engine does, then drops them after the step (nobody
+// listens here). Box2D's warm-start impulses in joints and contacts cannot be
+// copied, which is why an exact copy needs a world that has not stepped.
 // What the bare world leaves out is the engine's own work: pending creations,
 // transforms written back, contacts handed to components.
 //
@@ -25,8 +27,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <variant>
