@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #ifndef GF_ASSET_DIR
 #define GF_ASSET_DIR "assets"
+#endif
+#ifndef GF_ASSET_DIR_FROM_EXE
+#define GF_ASSET_DIR_FROM_EXE "../share/grapple-fiesta/assets"
 #endif
 
 namespace Engine {
@@ -67,10 +71,48 @@ std::string AssetDatabase::UnknownMessage(const std::string& path, bool templ) c
            (known.empty() ? "none" : known) + ")";
 }
 
+namespace {
+// The running executable's path with symlinks resolved (empty when the
+// system does not say).
+const std::string& ExecutablePath() {
+    static const std::string path = [] {
+        std::error_code ec;
+        auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : p.string();
+    }();
+    return path;
+}
+
+bool IsFolder(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_directory(p, ec);
+}
+}  // namespace
+
+std::string AssetDatabase::FindDirectory(const char* override, const std::string& executable,
+                                         const std::string& fromExecutable, const std::string& builtIn) {
+    // An explicit choice that is wrong is an error, not a quiet fall back to
+    // some other copy of the data.
+    if (override && *override) {
+        if (IsFolder(override)) return override;
+        throw AssetError(std::string("GRAPPLE_FIESTA_ASSETS is \"") + override + "\", which is not a folder");
+    }
+    std::vector<std::string> looked;
+    if (!executable.empty()) {
+        auto installed = (std::filesystem::path(executable).parent_path() / fromExecutable).lexically_normal();
+        if (IsFolder(installed)) return installed.string();
+        looked.push_back(installed.string());
+    }
+    if (IsFolder(builtIn)) return builtIn;
+    looked.push_back(builtIn);
+    std::string places;
+    for (auto& p : looked) places += (places.empty() ? "" : ", ") + p;
+    throw AssetError("no game data folder found (looked in " + places +
+                     "; set GRAPPLE_FIESTA_ASSETS to the game's assets folder)");
+}
+
 std::string AssetDatabase::Directory() {
-    const char* env = std::getenv("GRAPPLE_FIESTA_ASSETS");
-    if (env && *env) return env;
-    return GF_ASSET_DIR;
+    return FindDirectory(std::getenv("GRAPPLE_FIESTA_ASSETS"), ExecutablePath(), GF_ASSET_DIR_FROM_EXE, GF_ASSET_DIR);
 }
 
 nlohmann::json AssetDatabase::LoadJson(const std::string& relativePath) {

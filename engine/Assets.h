@@ -51,8 +51,17 @@ public:
     SceneObject* Instantiate(const std::string& path, Scene& scene, SceneObject* parent = nullptr);
     SceneObject* Instantiate(const std::string& path, Scene& scene, Vec3 position, SceneObject* parent = nullptr);
 
-    // The data folder (GRAPPLE_FIESTA_ASSETS, else the one built in).
+    // The data folder, the first of: GRAPPLE_FIESTA_ASSETS (which must then
+    // name a folder), the installed data beside the executable (found from
+    // the executable's own path, so a moved install still works), the source
+    // tree's assets/ (a game run from its build tree). AssetError naming every
+    // place looked when none is a folder.
     static std::string Directory();
+    // The same choice from given places: `override` may be null, `executable`
+    // empty (unknown). `fromExecutable` is the data folder relative to the
+    // executable's folder.
+    static std::string FindDirectory(const char* override, const std::string& executable,
+                                     const std::string& fromExecutable, const std::string& builtIn);
     // Parses assets/<relativePath>; AssetError naming the file on failure.
     static nlohmann::json LoadJson(const std::string& relativePath);
 
