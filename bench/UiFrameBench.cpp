@@ -2,13 +2,18 @@
 // seventeen, each player and colour instance: 27 show/hide machines), against
 // an empty frame, both on the headless virtual clock; UI and animation only,
 // no arena or wrestlers. The "Drawn" variants also draw the canvas with the
-// offscreen renderer, SDL's software rasterizer (the screenshot and gallery
+// offscreen renderer, the engine's span rasterizer (the screenshot and gallery
 // path; a window draws through SDL's accelerated renderer), so they measure
-// that rasterizer more than the UI. Frame budget: 16.7 ms.
+// that rasterizer more than the UI. "Render" times the drawing alone (the
+// frame is stepped untimed), with p50_ms and p99_ms over every frame drawn.
+// Frame budget: 16.7 ms; drawing budget: 2 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/Events/Wire.h"
 #include "engine/Game.h"
@@ -130,6 +135,27 @@ void RunFrames(benchmark::State& state, bool screens, bool drawn) {
     state.counters["shown"] = bench.showed;
 }
 
+void BM_AllScreensFrameRender(benchmark::State& state) {
+    Bench bench(true, true);
+    if (bench.showed < kShows) {
+        state.SkipWithError("not every screen finished showing");
+        return;
+    }
+    std::vector<double> ms;
+    ms.reserve(10000);
+    for (auto _ : state) {
+        bench.game->Step();
+        const auto start = std::chrono::steady_clock::now();
+        bench.game->RenderFrame();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1000);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
 void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, false, false); }
 void BM_AllScreensShownFrame(benchmark::State& state) { RunFrames(state, true, false); }
 void BM_EmptyFrameDrawn(benchmark::State& state) { RunFrames(state, false, true); }
@@ -141,5 +167,6 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllScreensShownFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EmptyFrameDrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllScreensShownFrameDrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllScreensFrameRender)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(500);
 
 BENCHMARK_MAIN();

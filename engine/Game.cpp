@@ -241,6 +241,7 @@ void Game::RenderFrame() {
     std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& item : items) {
         Component* c = item.second;
+        _renderer->SetRenderOrder(item.first);
         SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
     }
 }

@@ -2,8 +2,13 @@
 // for the UI, filled shapes and DejaVu text, on one of three backends.
 //
 //   Window     an SDL2 window (letterboxed to the reference size)
-//   Offscreen  a software renderer on a memory surface; SavePng writes it out
+//   Offscreen  the engine's span rasterizer on a memory surface; SavePng writes it out
 //   None       draws nothing (pure headless)
+//
+// Offscreen, whatever is drawn at negative render orders (the backdrop and the
+// arena) is the frame's static layer: it is recorded, and when it is the same
+// as in the frame before, the pixels kept from then are copied instead of
+// drawing it again (see StaticLayer).
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +20,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -27,11 +33,17 @@ struct Rect {
 };
 
 class Camera;
+class SoftwareRaster;
+class StaticLayer;
+class TextCache;
+struct DrawCommand;
 
 class Renderer {
 public:
     static constexpr int kReferenceWidth = 1280;
     static constexpr int kReferenceHeight = 720;
+    // Render orders below this one make up the static layer.
+    static constexpr int kFirstDynamicOrder = 0;
 
     // Throws std::runtime_error when the backend or the font cannot be set up.
     Renderer(RenderBackend backend, const std::string& windowTitle, int windowWidth, int windowHeight);
@@ -40,11 +52,13 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     RenderBackend Backend() const { return _backend; }
-    bool Draws() const { return _renderer != nullptr; }
+    bool Draws() const { return _renderer != nullptr || _raster != nullptr; }
     int Width() const { return kReferenceWidth; }
     int Height() const { return kReferenceHeight; }
 
     void BeginFrame(Color clear);
+    // The render order of what is drawn next (the frame loop sets it per component).
+    void SetRenderOrder(int order);
     void Present();
     // Writes the current frame as PNG; returns false and logs on failure.
     bool SavePng(const std::string& path);
@@ -56,6 +70,10 @@ public:
     // Screen space (reference pixels, y down).
     void FillRect(const Rect& r, Color c);
     void FillRoundedRect(const Rect& r, float radius, Color c);
+    // The shape in `fill` inside a border `thickness` wide in `edge`; every
+    // pixel is drawn once, so a translucent fill does not show the border through.
+    void FillRoundedRectWithBorder(const Rect& r, float radius, float thickness, Color edge, Color fill);
+    void FillCircleWithBorder(Vec2 center, float radius, float thickness, Color edge, Color fill);
     void DrawRectOutline(const Rect& r, float thickness, Color c);
     void FillCircle(Vec2 center, float radius, Color c);
     void FillPolygon(const std::vector<Vec2>& points, Color c);  // convex, any winding
@@ -75,13 +93,25 @@ public:
     // The font files, checked at start; a missing file is a clear error.
     static std::string FontPath(bool bold);
 
+    // How often the static layer was copied from its cache, and drawn.
+    int StaticLayerHits() const;
+    int StaticLayerDraws() const;
+
 private:
-    struct Fonts;
+    void Draw(const DrawCommand& command, const Vec2* points);
+    void DrawOnWindow(const DrawCommand& command, const Vec2* points);
+    void ResolveStaticLayer();
+    bool EncodeFrame(std::vector<unsigned char>& png, std::string& error);
+
     RenderBackend _backend;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
-    std::unique_ptr<Fonts> _fonts;
+    std::unique_ptr<TextCache> _text;
+    std::unique_ptr<SoftwareRaster> _raster;     // Offscreen only
+    std::unique_ptr<StaticLayer> _staticLayer;  // Offscreen only
+    std::vector<Vec2> _scratch;                  // screen points of the shape being drawn
+    std::vector<SDL_Vertex> _vertices;           // Window only: the triangles of the shape
     const Camera* _camera = nullptr;
 };
 

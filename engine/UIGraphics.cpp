@@ -30,8 +30,23 @@ void UIImage::Draw(Renderer& renderer, const UIPlacement& p) {
     if (shadowOffset.x != 0 || shadowOffset.y != 0)
         DrawShape(renderer, Moved(p.rect, shadowOffset * s), s, shadowColor.WithAlpha(p.alpha));
     if (outline > 0) {
-        DrawShape(renderer, p.rect, s, outlineColor.WithAlpha(p.alpha));
-        DrawShape(renderer, Inset(p.rect, outline * s), s, color.WithAlpha(p.alpha));
+        const Color edge = outlineColor.WithAlpha(p.alpha), fill = color.WithAlpha(p.alpha);
+        // The usual shapes draw the border as a band around the fill, each
+        // pixel once; the others draw the fill over a full shape of the border.
+        const Rect& r = p.rect;
+        switch (shape) {
+            case UIShape::Rect: renderer.FillRoundedRectWithBorder(r, 0, outline * s, edge, fill); break;
+            case UIShape::RoundedRect:
+                renderer.FillRoundedRectWithBorder(r, cornerRadius * s, outline * s, edge, fill);
+                break;
+            case UIShape::Circle:
+                renderer.FillCircleWithBorder({r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / 2, outline * s, edge,
+                                              fill);
+                break;
+            default:
+                DrawShape(renderer, r, s, edge);
+                DrawShape(renderer, Inset(r, outline * s), s, fill);
+        }
     } else {
         DrawShape(renderer, p.rect, s, color.WithAlpha(p.alpha));
     }

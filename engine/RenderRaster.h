@@ -1,0 +1,58 @@
+// Span filling on a 32-bit ARGB pixel buffer: the offscreen renderer's
+// rasterizer. Circles and rounded rectangles are polygons (more sides for
+// larger circles, eight on each corner); vertices are cut to whole pixels and
+// a pixel belongs to a shape when its centre lies inside it (no anti-aliasing),
+// so shapes that share an edge neither overlap nor leave a gap.
+// Opaque colours are written as whole spans; translucent ones are blended
+// source-over. The buffer is always opaque: alpha stays 255.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Math.h"
+
+namespace Engine {
+
+namespace detail {
+struct Outline;
+}
+
+class SoftwareRaster {
+public:
+    SoftwareRaster(uint32_t* pixels, int width, int height, int pitchPixels)
+        : _pixels(pixels), _width(width), _height(height), _pitch(pitchPixels) {}
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    uint32_t* Row(int y) const { return _pixels + static_cast<std::ptrdiff_t>(y) * _pitch; }
+
+    void Clear(Color c);
+    // Axis-aligned box [x0, x1) x [y0, y1) in pixel coordinates.
+    void FillRect(float x0, float y0, float x1, float y1, Color c);
+    // Convex polygon, any winding (a concave one fills its row-wise hull).
+    void FillConvex(const Vec2* points, int count, Color c);
+    void FillCircle(Vec2 centre, float radius, Color c);
+    void FillRoundedRect(float x, float y, float w, float h, float radius, Color c);
+    // A rounded rectangle with a border: the border band in `edge`, the inside
+    // (inset by `thickness`, same corner radius) in `fill`, each pixel drawn once.
+    void FillRoundedRectWithBorder(float x, float y, float w, float h, float radius, float thickness, Color edge,
+                                   Color fill);
+    void FillCircleWithBorder(Vec2 centre, float radius, float thickness, Color edge, Color fill);
+    // An 8-bit coverage mask (row stride `stride`) tinted with `c`, its top-left at (x, y).
+    void BlendMask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c);
+
+private:
+    void FillOutline(const detail::Outline& outline, Color c);
+    void FillOutlineWithBorder(const detail::Outline& outer, const detail::Outline& inner, Color edge, Color fill);
+    // Fills pixels [x0, x1) of row y (already clipped).
+    void Span(int y, int x0, int x1, Color c);
+    // Pixel range of the centres inside [left, right), clipped to the row.
+    void SpanF(int y, float left, float right, Color c);
+    // Rows whose centres lie in [top, bottom), clipped.
+    void RowRange(float top, float bottom, int& y0, int& y1) const;
+
+    uint32_t* _pixels;
+    int _width, _height, _pitch;
+};
+
+}  // namespace Engine

@@ -1,0 +1,127 @@
+#include "engine/RenderText.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+uint64_t KeyHash(const std::string& text, int size, bool bold) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint8_t byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (char ch : text) mix(static_cast<uint8_t>(ch));
+    for (int i = 0; i < 4; ++i) mix(static_cast<uint8_t>(static_cast<uint32_t>(size) >> (8 * i)));
+    mix(bold ? 1 : 0);
+    return h;
+}
+
+}  // namespace
+
+TextCache::TextCache(std::string regularPath, std::string boldPath, size_t byteBudget)
+    : _regularPath(std::move(regularPath)), _boldPath(std::move(boldPath)), _budget(byteBudget) {
+    Font(24, false);  // fail now, not in the middle of a frame
+}
+
+TextCache::~TextCache() {
+    for (auto& e : _entries) Release(e);
+    for (auto& f : _fonts) TTF_CloseFont(f.font);
+}
+
+void TextCache::Release(Entry& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+}
+
+TTF_Font* TextCache::Font(int size, bool bold) {
+    for (auto it = _fonts.begin(); it != _fonts.end(); ++it) {
+        if (it->size != size || it->bold != bold) continue;
+        _fonts.splice(_fonts.begin(), _fonts, it);
+        return it->font;
+    }
+    const std::string& path = bold ? _boldPath : _regularPath;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    if (!f) throw std::runtime_error("cannot open font \"" + path + "\": " + TTF_GetError());
+    _fonts.push_front({size, bold, f});
+    while (_fonts.size() > kMaxFonts) {
+        TTF_CloseFont(_fonts.back().font);
+        _fonts.pop_back();
+    }
+    return f;
+}
+
+bool TextCache::Measure(const std::string& text, int size, bool bold, int& w, int& h) {
+    return TTF_SizeUTF8(Font(size, bold), text.c_str(), &w, &h) == 0;
+}
+
+TextCache::Entry* TextCache::Get(const std::string& text, int size, bool bold) {
+    const uint64_t key = KeyHash(text, size, bold);
+    auto [lo, hi] = _index.equal_range(key);
+    for (auto it = lo; it != hi; ++it) {
+        Entry& e = *it->second;
+        if (e.size != size || e.bold != bold || e.text != text) continue;
+        _entries.splice(_entries.begin(), _entries, it->second);
+        return &e;
+    }
+
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(size, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!rendered) return nullptr;
+    SDL_Surface* s = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? rendered
+                         : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!s) {
+        SDL_FreeSurface(rendered);
+        return nullptr;
+    }
+    Entry entry;
+    entry.text = text;
+    entry.size = size;
+    entry.bold = bold;
+    entry.w = s->w;
+    entry.h = s->h;
+    entry.mask.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        uint8_t* out = entry.mask.data() + static_cast<size_t>(y) * s->w;
+        for (int x = 0; x < s->w; ++x) out[x] = static_cast<uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    if (s != rendered) SDL_FreeSurface(s);
+    SDL_FreeSurface(rendered);
+
+    _entries.push_front(std::move(entry));
+    _index.emplace(key, _entries.begin());
+    _bytes += _entries.front().Bytes();
+    Trim();
+    return &_entries.front();
+}
+
+void TextCache::TextureAdded(Entry& entry) {
+    _bytes += entry.mask.size() * 4;
+    Trim();
+}
+
+void TextCache::Trim() {
+    // The newest entry always stays, however large: it is about to be drawn.
+    while (_bytes > _budget && _entries.size() > 1) {
+        Entry& old = _entries.back();
+        const uint64_t key = KeyHash(old.text, old.size, old.bold);
+        auto [lo, hi] = _index.equal_range(key);
+        for (auto it = lo; it != hi; ++it) {
+            if (&*it->second != &old) continue;
+            _index.erase(it);
+            break;
+        }
+        _bytes -= old.Bytes();
+        Release(old);
+        _entries.pop_back();
+    }
+}
+
+}  // namespace Engine

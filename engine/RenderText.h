@@ -1,0 +1,67 @@
+// The renderer's text: DejaVu fonts by pixel size and a bounded cache of
+// rendered strings. Each string is kept as an 8-bit coverage mask (what the
+// software rasterizer blends) and, on a window, as a texture made from it.
+// The cache holds at most a byte budget of masks and textures and evicts the
+// least recently drawn strings; fonts are kept for the most recent sizes.
+#pragma once
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace Engine {
+
+class TextCache {
+public:
+    struct Entry {
+        std::string text;
+        int size = 0;
+        bool bold = false;
+        int w = 0, h = 0;
+        std::vector<uint8_t> mask;      // w * h coverage values, row after row
+        SDL_Texture* texture = nullptr;  // made on first use by a window renderer
+        size_t Bytes() const { return mask.size() + (texture ? mask.size() * 4 : 0); }
+    };
+
+    static constexpr size_t kDefaultByteBudget = 2u << 20;
+    static constexpr size_t kMaxFonts = 12;
+
+    // Throws std::runtime_error when the regular font cannot be opened.
+    TextCache(std::string regularPath, std::string boldPath, size_t byteBudget = kDefaultByteBudget);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The rendered string (null when the font cannot draw it); valid until the next Get.
+    Entry* Get(const std::string& text, int size, bool bold);
+    // Width and height of the string without rendering it.
+    bool Measure(const std::string& text, int size, bool bold, int& w, int& h);
+    // Counts a texture made for an entry against the budget.
+    void TextureAdded(Entry& entry);
+
+    size_t Bytes() const { return _bytes; }
+    size_t Count() const { return _entries.size(); }
+
+private:
+    struct FontSlot {
+        int size;
+        bool bold;
+        _TTF_Font* font;
+    };
+    _TTF_Font* Font(int size, bool bold);
+    void Trim();
+    static void Release(Entry& entry);
+
+    std::string _regularPath, _boldPath;
+    size_t _budget;
+    size_t _bytes = 0;
+    std::list<FontSlot> _fonts;  // most recent first
+    std::list<Entry> _entries;   // most recent first
+    std::unordered_multimap<uint64_t, std::list<Entry>::iterator> _index;
+};
+
+}  // namespace Engine
