@@ -1,5 +1,9 @@
 // Shows one arena at a time: spawning removes the arena on screen first and
 // waits until it is gone, then instantiates the entry's template.
+//
+// Arenas are kept rather than built again: a removed arena is switched off at
+// the end of the frame (its handle then reads as gone) and a later spawn of
+// the same entry switches it back on (TemplatePool).
 #pragma once
 #include <memory>
 
@@ -7,6 +11,7 @@
 #include "engine/Task.h"
 #include "foundation/Types/MapData.h"
 #include "arenas/MapStorage.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Map::MVVM::View {
 
@@ -18,12 +23,19 @@ public:
     void SpawnCallback(Map::MapData data);
     void DestroyMapCallback();
 
+    // Removed arenas leave at the end of the frame (or when this is disabled).
+    void LateUpdate() override;
+    void OnDisable() override;
+
     Engine::SceneObject* CurrentMap() const { return _map.Get(); }
+    // Arenas made so far, shown or kept.
+    size_t ArenaInstanceCount() const { return _arenas.InstanceCount(); }
 
 private:
     Engine::Task spawn(Map::MapData data);
 
-    Engine::Ref<Engine::SceneObject> _map;
+    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _map;
+    ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool _arenas;
 };
 
 }  // namespace Map::MVVM::View

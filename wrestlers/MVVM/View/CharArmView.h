@@ -7,10 +7,11 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharArmView : public Engine::Component {
+class CharArmView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // Authored in the wrestler pair template.
     Engine::Ref<Engine::Rigidbody2D> _rb;
@@ -18,6 +19,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // A kept pair: its pose and kinematic arm come back with the pool.
+    void OnPoolRetired() override {}
+    void OnPoolRestart() override { Start(); }
 
     // The arm falls free: its body becomes dynamic.
     void OnReleaseCharArmCallback();

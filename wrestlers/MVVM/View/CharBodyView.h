@@ -6,10 +6,11 @@
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharBodyView : public Engine::Component {
+class CharBodyView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // Authored in the wrestler pair template.
     std::shared_ptr<Core::Events::TransformGameEvent> _passCharBodyTransformGE;
@@ -18,6 +19,8 @@ public:
     int _groundLayerIndex = 9;
 
     void Start() override;
+    void OnPoolRetired() override {}
+    void OnPoolRestart() override { Start(); }
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 };
 

@@ -6,10 +6,11 @@
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharHeadView : public Engine::Component {
+class CharHeadView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // Authored in the wrestler pair template.
     std::shared_ptr<Core::Events::TransformGameEvent> _passCharHeadTransformGE;
@@ -19,6 +20,9 @@ public:
     bool IsTriggered() const { return _isTriggered; }
 
     void Start() override;
+    // A kept pair's head reports its first touch again.
+    void OnPoolRetired() override { _isTriggered = false; }
+    void OnPoolRestart() override { Start(); }
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 
 private:

@@ -14,10 +14,11 @@
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharLegView : public Engine::Component {
+class CharLegView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // The side of the wrestler the leg belongs to (not the colour).
     enum class CharType : int { Right = 0, Left = 1 };
@@ -32,6 +33,14 @@ public:
 
     virtual void OnCharOpenJointCallback() = 0;
     virtual void OnCharCloseJointCallback() = 0;
+
+    // A kept pair's leg forgets its last command; its joint's motor is put
+    // back as authored by the pool, and Start drives it again.
+    void OnPoolRetired() override {
+        _done = false;
+        _opening = false;
+    }
+    void OnPoolRestart() override { Start(); }
 
 protected:
     bool KnownSide() const { return _charType == CharType::Right || _charType == CharType::Left; }

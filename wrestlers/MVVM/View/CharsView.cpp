@@ -5,10 +5,23 @@
 
 namespace Chars::MVVM::View {
 
-void CharsView::Start() { joinModels(); }
+void CharsView::Start() { joinModels(_use); }
 
-Engine::Task CharsView::joinModels() {
+void CharsView::OnPoolRetired() {
+    _scoreSubscriptions.Clear();
+    ++_use;
+    _leftModelInited = false;
+    _rightModelInited = false;
+    _leftModel.reset();
+    _rightModel.reset();
+    _reported = false;
+}
+
+void CharsView::OnPoolRestart() { joinModels(_use); }
+
+Engine::Task CharsView::joinModels(uint32_t use) {
     co_await Engine::WaitUntil([this] { return _leftModelInited && _rightModelInited; });
+    if (use != _use) co_return;  // the pair was retired meanwhile
     if (!_passGOGE) throw Engine::NullReferenceError("CharsView on \"" + Name() + "\" has no _passGOGE");
     _passGOGE->Raise(&Object(), Name());
     _reported = true;

@@ -9,11 +9,12 @@
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/ICharModel.h"
 
 namespace Chars::MVVM::View {
 
-class CharsView : public Engine::Component {
+class CharsView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // Authored: the pair-wide report channels.
     std::shared_ptr<Core::Events::SceneObjectGameEvent> _passGOGE;
@@ -27,6 +28,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A kept pair waits for its wrestlers' models and reports itself again.
+    void OnPoolRetired() override;
+    void OnPoolRestart() override;
 
     void LeftCharModelCallback(std::shared_ptr<Model::ICharModel> model);
     void RightCharModelCallback(std::shared_ptr<Model::ICharModel> model);
@@ -44,7 +48,7 @@ public:
     size_t ScoreSubscriptionCount() const { return _scoreSubscriptions.Count(); }
 
 private:
-    Engine::Task joinModels();
+    Engine::Task joinModels(uint32_t use);
     void leftHeadSmashed();
     void rightHeadSmashed();
     // Drops the handlers on the models it had, then adds them to the current ones.
@@ -57,6 +61,7 @@ private:
     bool _rightModelInited = false;
     std::shared_ptr<Model::ICharModel> _leftModel;
     std::shared_ptr<Model::ICharModel> _rightModel;
+    uint32_t _use = 0;  // bumped when a kept pair is retired: an older join ends
     bool _reported = false;  // the pair has been reported; scores are hooked from then on
     Engine::Subscriptions _scoreSubscriptions;
 };

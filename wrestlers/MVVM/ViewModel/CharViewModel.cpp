@@ -16,6 +16,22 @@ void CharViewModel::Start() {
     _modelInitedGE->Raise(_model, Name());
 }
 
+void CharViewModel::OnPoolRetired() {
+    if (!_model) return;
+    _model->OnHeadSmashedGroundCallback().Clear();
+    _model->OnLowerLegTouchGroundCallback().Clear();
+    _model->OnLowerLegUnTouchGroundCallback().Clear();
+}
+
+void CharViewModel::OnPoolRestart() {
+    if (!_model) {
+        Start();
+        return;
+    }
+    if (!_modelInitedGE) throw Engine::NullReferenceError("CharViewModel on \"" + Name() + "\" has no _modelInitedGE");
+    _modelInitedGE->Raise(_model, Name());
+}
+
 void CharViewModel::OnHeadSmashedGroundViewCallback() {
     if (_model) _model->OnHeadSmashedGroundCallback().Invoke();
 }

@@ -7,11 +7,12 @@
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
 
 namespace Chars::MVVM::ViewModel {
 
-class CharViewModel : public Engine::Component {
+class CharViewModel : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
 public:
     // Authored: this wrestler's own channel assets.
     std::shared_ptr<Core::Events::GameEvent> _openUpperLegViewGE;
@@ -23,6 +24,10 @@ public:
 
     // Creates the model, assigns its five commands and announces it.
     void Start() override;
+    // A kept pair keeps its wrestlers' models: their callbacks are emptied
+    // when it is retired, and the model is announced again when it restarts.
+    void OnPoolRetired() override;
+    void OnPoolRestart() override;
 
     void OnHeadSmashedGroundViewCallback();
     void OnLowerLegTouchGroundViewCallback();

@@ -24,7 +24,13 @@ void CharsViewModel::OnEnable() {
     _modelInitedGE->Raise(_model, Name());
 }
 
-void CharsViewModel::CharsObjectCallback(Engine::SceneObject* charsObject) { _charsObject = charsObject; }
+void CharsViewModel::Update() { _pairs.Restart(); }
+void CharsViewModel::LateUpdate() { _pairs.Retire(); }
+void CharsViewModel::OnDisable() { _pairs.Retire(); }
+
+void CharsViewModel::CharsObjectCallback(Engine::SceneObject* charsObject) {
+    _charsObject = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef(charsObject);
+}
 
 void CharsViewModel::LeftCharScoresCallback() {
     if (_model) _model->LeftCharScoresCallback().Invoke();
@@ -37,13 +43,12 @@ void CharsViewModel::RightCharScoresCallback() {
 // have announced their models.
 void CharsViewModel::spawnChars(Engine::Vec3 position, bool isBot) {
     const std::string& address = isBot ? _onePlayerCharsAddress : _twoPlayersCharsAddress;
-    Engine::AssetDatabase::Instance().Instantiate(address, GetScene(), position);
+    _pairs.Take(address, GetScene(), position);
 }
 
 void CharsViewModel::destroyChars() {
-    Engine::SceneObject* chars = _charsObject.Get();
-    if (!chars) return;
-    GetScene().Destroy(chars);
+    if (!_charsObject) return;
+    _pairs.Give(_charsObject);
     waitUntilCharsGone();
 }
 

@@ -1,6 +1,12 @@
 // The scene's wrestler-pair view model: owns the pair model, instantiates the
 // pair template, destroys the current pair and turns pair commands into the
 // pair-wide channels that every pair's CharsView and CharViews hear.
+//
+// Pairs are kept for the next rounds rather than built each time: a destroyed
+// pair is switched off at the end of the frame (its handle then reads as
+// gone), and spawning takes a kept pair of the template when there is one,
+// put back as new (TemplatePool). The pair's parts start again in the next
+// frame update, as a new pair's components run Start.
 #pragma once
 #include <memory>
 #include <string>
@@ -10,6 +16,7 @@
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"
 
 namespace Chars::MVVM::ViewModel {
@@ -34,6 +41,11 @@ public:
 
     // Every enabling creates and announces a new model.
     void OnEnable() override;
+    // Kept pairs taken since the last frame start again.
+    void Update() override;
+    // Destroyed pairs leave at the end of the frame (or when this is disabled).
+    void LateUpdate() override;
+    void OnDisable() override;
 
     // Records the pair that reported itself (its root object).
     void CharsObjectCallback(Engine::SceneObject* charsObject);
@@ -42,6 +54,8 @@ public:
 
     const std::shared_ptr<Model::CharsModel>& CurrentModel() const { return _model; }
     Engine::SceneObject* CharsObject() const { return _charsObject.Get(); }
+    // Pairs made so far, in play or kept for later rounds.
+    size_t PairInstanceCount() const { return _pairs.InstanceCount(); }
 
 private:
     void spawnChars(Engine::Vec3 position, bool isBot);
@@ -57,7 +71,8 @@ private:
     void unlockChars();
     void raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
 
-    Engine::Ref<Engine::SceneObject> _charsObject;
+    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _charsObject;
+    ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool _pairs;
     std::shared_ptr<Model::CharsModel> _model;
 };
 

@@ -1,0 +1,130 @@
+// Frame time over long headless runs on the virtual clock (no rendering, log
+// off): the whole game played by the autoplay player (flows, UI, bot; one- and
+// two-player matches in turn, pauses) and the sandbox with autoplay. Every
+// frame is timed on its own, round restarts included; the counters give the
+// median, p90, p99 and the longest frame in microseconds, p99 over the median
+// (the goal is 3 or less) and the same for the frames around a pair change
+// (from three frames before a new pair reports itself to one frame after).
+//
+//   bench_FrameTimeBench [--benchmark_filter=Game]
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/UIInput.h"
+#include "scenes/GameAutoplay.h"
+#include "scenes/Sandbox.h"
+#include "scenes/Scenes.h"
+#include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
+
+namespace {
+
+constexpr int64_t kWarmupFrames = 600;  // scene load, the first menus and the first round
+constexpr int64_t kFrames = 30000;      // about 8 minutes of real time at 60 frames a second
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i), v.end());
+    return v[i];
+}
+
+Engine::GameConfig HeadlessConfig() {
+    Engine::Log::SetLevel(Engine::LogLevel::Off);
+    Engine::GameConfig config;
+    config.virtualClock = true;
+    config.backend = Engine::RenderBackend::None;
+    return config;
+}
+
+// Times `kFrames` frames after the warm-up and fills the counters.
+void TimeFrames(benchmark::State& state, Engine::Game& game) {
+    Engine::Ref<Chars::MVVM::ViewModel::CharsViewModel> vm;
+    Engine::SceneObject* lastPair = nullptr;
+    auto pairChanged = [&] {
+        if (!vm && game.ActiveScene()) vm = game.ActiveScene()->FindComponent<Chars::MVVM::ViewModel::CharsViewModel>();
+        Engine::SceneObject* pair = vm ? vm->CharsObject() : nullptr;
+        const bool changed = pair && pair != lastPair;
+        lastPair = pair;
+        return changed;
+    };
+    for (int64_t f = 0; f < kWarmupFrames; ++f) {
+        game.Step();
+        pairChanged();
+    }
+
+    std::vector<double> us;
+    std::vector<int64_t> arrivals;
+    us.reserve(static_cast<size_t>(kFrames));
+    for (auto _ : state) {
+        for (int64_t f = 0; f < kFrames && !game.QuitRequested(); ++f) {
+            const auto start = std::chrono::steady_clock::now();
+            game.Step();
+            const auto end = std::chrono::steady_clock::now();
+            us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            if (pairChanged()) arrivals.push_back(f);
+        }
+    }
+    std::vector<double> restart;
+    for (int64_t a : arrivals)
+        for (int64_t f = std::max<int64_t>(0, a - 3); f <= a + 1 && f < static_cast<int64_t>(us.size()); ++f)
+            restart.push_back(us[static_cast<size_t>(f)]);
+
+    const double p50 = Percentile(us, 0.5), p99 = Percentile(us, 0.99);
+    state.counters["frames"] = static_cast<double>(us.size());
+    state.counters["p50_us"] = p50;
+    state.counters["p90_us"] = Percentile(us, 0.9);
+    state.counters["p99_us"] = p99;
+    state.counters["max_us"] = us.empty() ? 0 : *std::max_element(us.begin(), us.end());
+    state.counters["p99_over_p50"] = p50 > 0 ? p99 / p50 : 0;
+    state.counters["restarts"] = static_cast<double>(arrivals.size());
+    state.counters["restart_p50_us"] = Percentile(restart, 0.5);
+    state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());
+}
+
+void BM_GameAutoplayFrames(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gf-frametime-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Engine::Preferences::Open((dir / "prefs.sqlite").string());
+    {
+        Scenes::GameOptions options;
+        options.seed = 1;
+        Scenes::GameAutoplay::Settings play;
+        play.seed = 1;
+        play.matches = 100000;  // never runs out
+        play.alternateGameTypes = true;
+        play.pauseChancePerSecond = 0.05;
+        play.pauseMainChance = 0.1;
+        options.autoplay = play;
+        Engine::Game game(HeadlessConfig());
+        Engine::UIInput::Get();
+        Scenes::RegisterScenes(game, options);
+        game.LoadSceneNow("Startup");
+        TimeFrames(state, game);
+    }
+    Engine::Preferences::Close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GameAutoplayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SandboxAutoplayFrames(benchmark::State& state) {
+    Engine::Game game(HeadlessConfig());
+    Scenes::Sandbox::Register(game, static_cast<int>(state.range(0)), false, 1u);
+    game.LoadSceneNow(Scenes::Sandbox::kSceneName);
+    TimeFrames(state, game);
+}
+BENCHMARK(BM_SandboxAutoplayFrames)->Arg(0)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
