@@ -46,7 +46,8 @@ public:
     }
 
     void Update() override {
-        if (_arena) return;
+        // A kept arena that was taken off the screen is switched off, not gone.
+        if (_arena && _arena->ActiveInHierarchy()) return;
         Engine::SceneObject* arena = GetScene().FindWithTag("Arena");
         if (!arena) return;
         auto* view = arena->GetComponentInChildren<Map::ArenaBackdropView>();
