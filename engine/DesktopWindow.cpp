@@ -106,8 +106,8 @@ void DesktopWindow::SetFullscreen(bool on) {
 
 bool DesktopWindow::Handle(const SDL_Event& ev) {
     if (!_window) return false;
-    if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11) {
-        if (!ev.key.repeat) ToggleFullscreen();
+    if ((ev.type == SDL_KEYDOWN || ev.type == SDL_KEYUP) && ev.key.keysym.sym == SDLK_F11) {
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat) ToggleFullscreen();
         return true;
     }
     if (ev.type != SDL_WINDOWEVENT || ev.window.windowID != SDL_GetWindowID(_window)) return false;

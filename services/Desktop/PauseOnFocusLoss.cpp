@@ -4,11 +4,15 @@
 
 #include "engine/Errors.h"
 #include "engine/Game.h"
+#include "engine/Gamepad.h"
 #include "engine/Log.h"
 
 namespace Services {
 
 void PauseOnFocusLoss::OnEnable() {
+    auto& pads = Engine::Gamepads::Get();
+    pads.PlayerPadLost -= Engine::Bind(this, &PauseOnFocusLoss::padLost);
+    pads.PlayerPadLost += Engine::Bind(this, &PauseOnFocusLoss::padLost);
     if (!Engine::Game::HasCurrent()) return;
     auto& window = Engine::Game::Current().GetWindow();
     window.Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
@@ -16,6 +20,7 @@ void PauseOnFocusLoss::OnEnable() {
 }
 
 void PauseOnFocusLoss::OnDisable() {
+    Engine::Gamepads::Get().PlayerPadLost -= Engine::Bind(this, &PauseOnFocusLoss::padLost);
     if (Engine::Game::HasCurrent()) Engine::Game::Current().GetWindow().Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
 }
 
@@ -29,6 +34,10 @@ void PauseOnFocusLoss::windowChanged(Engine::WindowEvent event) {
             if (!Engine::Game::Current().GetWindow().Away()) _awayReason.clear();
             break;
     }
+}
+
+void PauseOnFocusLoss::padLost(int seat, const std::string&) {
+    RequestPause(std::string(Engine::Gamepads::SeatName(seat)) + "'s gamepad unplugged");
 }
 
 bool PauseOnFocusLoss::RequestPause(const std::string& reason) {

@@ -17,6 +17,7 @@
 //   | a round starts while the window is away| pause at once | -              |
 //   | focus back / restored                  | nothing       | forgotten      |
 //   | RequestPause(reason)                   | pause now     | nothing        |
+//   | a seated player's gamepad pulled out   | pause now     | nothing        |
 //
 // So looking away during the countdown still pauses the round it leads to
 // (once per time away: a round resumed while still away is left to play).
@@ -53,6 +54,7 @@ public:
 
 private:
     void windowChanged(Engine::WindowEvent event);
+    void padLost(int seat, const std::string& name);
 
     std::string _pendingReason;  // a pause asked for, not yet raised
     std::string _awayReason;     // the window is away and has not paused a round yet

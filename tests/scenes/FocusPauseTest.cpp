@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Gamepad.h"
 #include "engine/Time.h"
 #include "engine/UIInput.h"
 #include "scenes/Scenes.h"
@@ -109,8 +110,8 @@ TEST_F(FocusPause, LosingFocusInARoundPausesItAndThePopupWaitsForThePlayer) {
     ASSERT_TRUE(InRound());
     EXPECT_NE(t->scene().FindWithTag("Player"), nullptr);
 
-    // Asked by another service (an unplugged pad) the same way.
-    EXPECT_TRUE(service->RequestPause("Blue's gamepad unplugged"));
+    // A seated player's pad pulled out pauses the same way.
+    Engine::Gamepads::Get().PlayerPadLost(0, "Test pad");
     t->Step();
     EXPECT_TRUE(log.Contains("Paused: Blue's gamepad unplugged"));
     ASSERT_TRUE(StepUntil([&] { return Hears("PauseResumeButton"); }));
