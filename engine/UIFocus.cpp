@@ -11,6 +11,8 @@ namespace Engine {
 namespace {
 // Buttons whose middles are closer than this in height share a row.
 constexpr float kRowTolerance = 24;
+// A button fainter than this is taken as gone.
+constexpr float kMinAlpha = 0.1f;
 
 bool OnScreen(Vec2 p) {
     return p.x >= 0 && p.y >= 0 && p.x <= Canvas::kReferenceWidth && p.y <= Canvas::kReferenceHeight;
@@ -31,8 +33,10 @@ bool UIFocus::Collect(const std::vector<Ref<UIButton>>& buttons, const UIInput& 
     for (const auto& ref : buttons) {
         UIButton* b = ref.Get();
         if (!b || !b->Hears() || !b->focusable || !b->GetComponent<RectTransform>()) continue;
-        const Rect r = b->GetComponent<RectTransform>()->ScreenRect();
-        if (!(r.w > 0) || !(r.h > 0)) continue;
+        // Shrunk or faded away by its show/hide animation: not on screen for the player.
+        const UIPlacement p = b->GetComponent<RectTransform>()->Resolve();
+        const Rect& r = p.rect;
+        if (!(r.w > 1) || !(r.h > 1) || p.alpha < kMinAlpha) continue;
         const Vec2 m{r.x + r.w / 2, r.y + r.h / 2};
         if (OnScreen(m) && input.HitTest(m) == b) _candidates.push_back(b);
     }

@@ -97,6 +97,11 @@ UIButton* UIInput::FocusedButton() {
     return _focus.Settle();
 }
 
+const std::vector<UIButton*>& UIInput::FocusCandidates() {
+    _focus.Collect(_buttons, *this);
+    return _focus.Candidates();
+}
+
 bool UIInput::moveFocus(FocusMove move) {
     if (_focus.Collect(_buttons, *this)) return false;
     // The first move only brings the ring up where focus is, so the player sees it before it goes anywhere.

@@ -83,6 +83,8 @@ public:
     // Where Enter, Space or a pad's A would go by focus now (null in a round
     // or when no button can take focus), and whether its ring shows.
     UIButton* FocusedButton();
+    // The buttons focus can go to now, in reading order (none in a round).
+    const std::vector<UIButton*>& FocusCandidates();
     bool FocusRingShown() const { return _ringOn.Get() != nullptr; }
     UIButton* HoveredButton() const { return _hovered.Get(); }
 

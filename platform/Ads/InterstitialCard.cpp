@@ -57,6 +57,7 @@ InterstitialCard* InterstitialCard::Show(Scene& scene, const std::string& networ
     backdrop->AddComponent<RectTransform>()->Stretch();
     shape(backdrop, kBackdrop, UIShape::Rect, 0);
     auto* backdropButton = backdrop->AddComponent<UIButton>();
+    backdropButton->focusable = false;  // it only keeps input from the game below
 
     auto* card = placed(scene, root, "InterstitialAd", {0.5f, 0.5f}, {920, 560});
     auto* face = shape(card, kCard, UIShape::RoundedRect, 28);

@@ -103,6 +103,7 @@ void SystemDialog::build() {
     dim->shape = UIShape::Rect;
     dim->color = kDim;
     _backdrop = backdrop->AddComponent<UIButton>();
+    _backdrop->focusable = false;  // it only keeps input from the screens below
 
     const auto titleLines = Lines(_content.title);
     const auto textLines = Lines(_content.text);

@@ -226,7 +226,7 @@ Widget<RateusPopup, RateUsPopupViewModel> WidgetScreens::RateUs(Scene& s, SceneO
     panel->_rateButton = K::Button(s, root, "RateUsRateButton", {{0.5f, 0.5f}, {260, 92}, {-145, 130}},
                                    {"RATE", Palette::Green, UIShape::RoundedRect, 38, kMainKeys});
     panel->_noButton = K::Button(s, root, "RateUsNoButton", {{0.5f, 0.5f}, {260, 92}, {145, 130}},
-                                 {"NO THANKS", {130, 130, 140, 255}, UIShape::RoundedRect, 32, {SDLK_n}});
+                                 {"NO THANKS", {130, 130, 140, 255}, UIShape::RoundedRect, 32, {SDLK_n, SDLK_ESCAPE}});
 
     auto* vm = AddViewModel<RateUsPopupViewModel>(s, root, "RateUs");
     SceneObject* host = &vm->Object();
@@ -247,6 +247,7 @@ Widget<PauseButtonPopup, GamePlayPanelViewModel> WidgetScreens::GamePlay(Scene& 
     auto* panel = root->AddComponent<PauseButtonPopup>();
     panel->_pauseButton = K::Button(s, root, "HUDPauseButton", {{0.5f, 0}, {100, 100}, {0, 22}},
                                     {"II", Palette::Black, UIShape::Circle, 40, {SDLK_ESCAPE, SDLK_p}});
+    panel->_pauseButton->GetComponent<UIButton>()->padStart = true;
     auto* vm = AddViewModel<GamePlayPanelViewModel>(s, root, "GamePlay");
     SceneObject* host = &vm->Object();
     Command(host, vm->_showPauseButtonGE, [panel] { panel->OnShowPanelCallback(); });
@@ -270,6 +271,8 @@ Widget<PlayerButtonPopup, GenericButtonPopupViewModel> WidgetScreens::PlayerButt
                     blue ? std::vector<SDL_Keycode>{SDLK_l, SDLK_RSHIFT} : std::vector<SDL_Keycode>{SDLK_s, SDLK_LSHIFT},
                     kRise};
     panel->_playerButton = K::Button(s, root, name + "PlayerButton", at, look);
+    // The first pad plugged in plays Blue, the second Red.
+    panel->_playerButton->GetComponent<UIButton>()->playerPad = blue ? 0 : 1;
     auto* vm = AddViewModel<GenericButtonPopupViewModel>(s, root, name + "PlayerButton");
     SceneObject* host = &vm->Object();
     Command(host, vm->_showButtonGE, [panel] { panel->OnShowPanelCallback(); });
@@ -403,6 +406,7 @@ Widget<PausePopup, PausePopupViewModel> WidgetScreens::Pause(Scene& s, SceneObje
     panel->_resumeButton = K::Button(s, root, "PauseResumeButton", {{0.5f, 0.5f}, {340, 100}, {0, -20}},
                                      {"RESUME", Palette::Green, UIShape::RoundedRect, 42,
                                       {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE, SDLK_p}});
+    panel->_resumeButton->GetComponent<UIButton>()->padStart = true;  // Start pauses and resumes
     panel->_mainButton = K::Button(s, root, "PauseMainButton", {{0.5f, 0.5f}, {340, 100}, {0, 110}},
                                    {"MAIN MENU", {130, 130, 140, 255}, UIShape::RoundedRect, 38, {SDLK_m}});
     auto* vm = AddViewModel<PausePopupViewModel>(s, root, "Pause");

@@ -1,0 +1,210 @@
+// The assembled "Game" scene played with the keyboard alone, and with pads:
+// every screen's buttons are reached by focus keys and pressed with Enter or
+// Space, from the terms and the system dialogs through a match won by the
+// bot, the retry, the advert, the pause popup and the rate-us popup, back to
+// the menu. No test here taps a button by name: the names only tell which
+// screen is up.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Gamepad.h"
+#include "engine/Preferences.h"
+#include "engine/Time.h"
+#include "engine/UIInput.h"
+#include "platform/PlatformSettings.h"
+#include "scenes/Scenes.h"
+#include "tests/scenes/FreshGameData.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class KeyboardPlay : public Testing::FreshGameData {
+protected:
+    void Load(const Platform::PlatformSettings& platform) {
+        Platform::PlatformSettings::Set(platform);
+        Engine::UIInput::Get();
+        Scenes::GameOptions options;
+        options.seed = 3;
+        Scenes::RegisterScenes(t.game(), options);
+        t.game().LoadSceneNow("Game");
+    }
+    static Engine::UIInput& ui() { return Engine::UIInput::Get(); }
+    static Names Screen() {
+        Names out;
+        for (auto* b : ui().FocusCandidates()) out.push_back(b->Name());
+        return out;
+    }
+    static std::string Show(const Names& names) {
+        std::string s;
+        for (auto& n : names) s += (s.empty() ? "" : ", ") + n;
+        return "[" + s + "]";
+    }
+    bool StepUntil(const std::function<bool()>& done, int64_t ms = 120000) {
+        const int64_t end = Engine::Time::GameTimeMs() + ms;
+        while (!done()) {
+            if (Engine::Time::GameTimeMs() > end) return false;
+            t.Step();
+        }
+        return true;
+    }
+    // Waits for exactly these buttons to take focus with the keys on, then a
+    // moment more, as a person reads the screen before pressing.
+    void WaitForScreen(const Names& names) {
+        ASSERT_TRUE(StepUntil([&] { return ui().keyboardEnabled && Screen() == names; }))
+            << "waiting for " << Show(names) << ", the screen has " << Show(Screen());
+        t.Step(6);
+        ASSERT_EQ(Screen(), names);
+    }
+    void Post(SDL_Keycode key, bool down) {
+        Engine::InputEvent e;
+        e.type = down ? Engine::InputEventType::KeyDown : Engine::InputEventType::KeyUp;
+        e.key = key;
+        t.game().PostInput(e);
+    }
+    void Press(SDL_Keycode key) {
+        Post(key, true);
+        t.Step(3);
+        Post(key, false);
+        t.Step(2);
+    }
+    std::string Ringed() {
+        Engine::UIButton* b = ui().FocusedButton();
+        return b && ui().FocusRingShown() && b->ShowsFocusRing() ? b->Name() : "no ring";
+    }
+    // A round waits for the Blue player's first press; then the bot plays
+    // against a Blue who does nothing until the match is won.
+    bool InRound() { return ui().FindButton("HUDPauseButton") && ui().FindButton("BluePlayerButton"); }
+    bool WaitingForBlue() {
+        return ui().keyboardEnabled && ui().FindButton("BluePlayerButton") && !ui().FindButton("HUDPauseButton");
+    }
+    void StartRound() {
+        ASSERT_TRUE(StepUntil([&] { return WaitingForBlue(); }));
+        t.Step(10);
+        Press(SDLK_l);
+        ASSERT_TRUE(StepUntil([&] { return InRound() && ui().keyboardEnabled; }));
+    }
+    void PlayUntilWon() {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (WaitingForBlue()) Press(SDLK_l);
+                return ui().FindButton("RetryButton") != nullptr;
+            },
+            400000))
+            << "the bot wins the match";
+    }
+
+    Testing::LogRecorder log;
+    Testing::TestGame t;
+};
+
+TEST_F(KeyboardPlay, FromTheTermsThroughAMatchAndBackToTheMenuWithKeysOnly) {
+    Load(Platform::PlatformSettings{});  // the dialogs ask the player
+
+    WaitForScreen({"TOSAcceptButton"});
+    EXPECT_EQ(Ringed(), "no ring") << "the ring waits for the keyboard";
+    Press(SDLK_TAB);
+    EXPECT_EQ(Ringed(), "TOSAcceptButton");
+    Press(SDLK_RETURN);
+
+    // The system dialogs: the ring is up already, on the button Enter presses.
+    WaitForScreen({"PermissionDenyButton", "PermissionAllowButton"});
+    EXPECT_EQ(Ringed(), "PermissionAllowButton");
+    Press(SDLK_LEFT);
+    EXPECT_EQ(Ringed(), "PermissionDenyButton");
+    Press(SDLK_TAB);
+    EXPECT_EQ(Ringed(), "PermissionAllowButton");
+    Press(SDLK_SPACE);
+    WaitForScreen({"ConsentDeclineButton", "ConsentAgreeButton"});
+    EXPECT_EQ(Ringed(), "ConsentAgreeButton");
+    Press(SDLK_RETURN);
+
+    // The menu: the sound button is reached and pressed too (twice, back to sound on).
+    WaitForScreen({"MainSoundButton", "MainOnePlayerButton", "MainTwoPlayersButton"});
+    // Accepting the terms zeroed the match starts; a retry counts as one, so
+    // the start after the next match's is the fourth and asks for a rating.
+    Engine::Preferences::SetInt("RATEUS", 1);
+    EXPECT_EQ(Ringed(), "MainOnePlayerButton");
+    Press(SDLK_UP);
+    ASSERT_EQ(Ringed(), "MainSoundButton");
+    auto* soundOff = t.scene().Find("MainSoundOff");
+    ASSERT_NE(soundOff, nullptr);
+    Press(SDLK_RETURN);
+    t.Step(2);
+    EXPECT_TRUE(soundOff->ActiveSelf()) << "muted";
+    Press(SDLK_SPACE);
+    t.Step(2);
+    EXPECT_FALSE(soundOff->ActiveSelf());
+    Press(SDLK_DOWN);
+    Press(SDLK_DOWN);
+    EXPECT_EQ(Ringed(), "MainTwoPlayersButton");
+    Press(SDLK_UP);
+    Press(SDLK_RETURN);
+
+    WaitForScreen({"WelcomeOkayButton"});
+    Press(SDLK_SPACE);
+    StartRound();
+
+    // In the round focus keys rest.
+    for (SDL_Keycode k : {SDLK_TAB, SDLK_DOWN, SDLK_RETURN, SDLK_SPACE}) Press(k);
+    EXPECT_EQ(Ringed(), "no ring");
+    EXPECT_TRUE(Screen().empty());
+    EXPECT_FALSE(log.Contains("GPSM: PauseState")) << "no stray key paused the round";
+
+    PlayUntilWon();
+    WaitForScreen({"HUDPauseButton", "RetryButton"});
+    EXPECT_EQ(Ringed(), "RetryButton");
+    Press(SDLK_UP);
+    EXPECT_EQ(Ringed(), "HUDPauseButton") << "the way back to the menu is reachable too";
+    Press(SDLK_DOWN);
+    Press(SDLK_RETURN);
+
+    // The advert after a match: closed with Escape once it can be.
+    WaitForScreen({"InterstitialCloseButton"});
+    Press(SDLK_ESCAPE);
+
+    WaitForScreen({"WelcomeOkayButton"});
+    Press(SDLK_RETURN);
+
+    // The next match: Escape pauses, the popup resumes; then P pauses and
+    // the popup's other button leaves for the menu.
+    StartRound();
+    Press(SDLK_ESCAPE);
+    WaitForScreen({"PauseResumeButton", "PauseMainButton"});
+    EXPECT_EQ(Ringed(), "PauseResumeButton");
+    Press(SDLK_DOWN);
+    EXPECT_EQ(Ringed(), "PauseMainButton");
+    Press(SDLK_UP);
+    Press(SDLK_RETURN);
+    ASSERT_TRUE(StepUntil([&] { return InRound() && ui().keyboardEnabled && !ui().FindButton("PauseResumeButton"); }));
+    Press(SDLK_p);
+    WaitForScreen({"PauseResumeButton", "PauseMainButton"});
+    Press(SDLK_TAB);
+    ASSERT_EQ(Ringed(), "PauseMainButton");
+    Press(SDLK_SPACE);
+
+    // Another advert on the way out, closed with the focus this time.
+    WaitForScreen({"InterstitialCloseButton"});
+    EXPECT_EQ(Ringed(), "InterstitialCloseButton");
+    Press(SDLK_RETURN);
+    WaitForScreen({"MainSoundButton", "MainOnePlayerButton", "MainTwoPlayersButton"});
+    EXPECT_TRUE(log.Contains("GPSM: KillGameState")) << "left the match for the menu";
+
+    // The fourth match start asks for a rating: "no thanks" is the popup's way out.
+    EXPECT_EQ(Ringed(), "MainOnePlayerButton");
+    Press(SDLK_RETURN);
+    WaitForScreen({"RateUsRateButton", "RateUsNoButton"});
+    EXPECT_EQ(Ringed(), "RateUsRateButton");
+    Press(SDLK_RIGHT);
+    EXPECT_EQ(Ringed(), "RateUsNoButton");
+    Press(SDLK_RETURN);
+    WaitForScreen({"WelcomeOkayButton"});
+    EXPECT_EQ(Engine::Preferences::GetInt("RATEUS", -1), 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+}  // namespace
