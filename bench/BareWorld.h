@@ -17,9 +17,11 @@
 // The game changes its bodies between steps (motors, limits, body types, the
 // centre of mass), also from its contact hooks. A StretchRecorder notes those
 // changes before each engine step, and a StretchPlayer lays the same changes
-// on the copy before its step, so the copy plays the same stretch. Forces,
-// impulses, teleports and velocity writes are not carried over (the game's
-// code makes none).
+// on the copy before its step, so the copy plays the same stretch. Poses and
+// velocities the game writes (a pooled pair put back for the next round) are
+// found against the state the last step left, so they are carried over when
+// made between steps, not from inside a contact hook; forces are not carried
+// over (the game's code applies none).
 //
 // Header only: each bench program is one source file.
 #pragma once
@@ -355,11 +357,35 @@ struct BodyState {
     }
 };
 
+// Where a body is and how it moves (a pooled wrestler is put back and
+// stopped for the next round).
+struct Motion {
+    b2Vec2 position{};
+    float angle = 0;
+    b2Vec2 velocity{};
+    float angularVelocity = 0;
+    bool operator==(const Motion& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+    bool SamePose(const Motion& o) const {
+        return std::memcmp(&position, &o.position, sizeof position) == 0 && std::memcmp(&angle, &o.angle, sizeof angle) == 0;
+    }
+
+    static Motion Of(const b2Body& b) {
+        return {b.GetPosition(), b.GetAngle(), b.GetLinearVelocity(), b.GetAngularVelocity()};
+    }
+    void ApplyTo(b2Body& b, bool moved) const {
+        if (moved) b.SetTransform(position, angle);
+        b.SetLinearVelocity(velocity);
+        b.SetAngularVelocity(angularVelocity);
+    }
+};
+
 struct Command {
-    enum Kind { Joint, Body, Gravity } kind;
+    enum Kind { Joint, Body, Move, Gravity } kind;
     int index = 0;  // into the copy's bodies or joints
     JointState joint{};
     BodyState body{};
+    Motion motion{};
+    bool moved = false;  // Move: the pose changed, not only the velocity
     b2Vec2 gravity{};
 };
 
@@ -408,6 +434,14 @@ public:
         for (b2Body* b : _bodies) _bodyStates.push_back(BodyState::Of(*b));
         for (b2RevoluteJoint* j : _joints) _jointStates.push_back(JointState::Of(*j));
         _gravity = world.GetGravity();
+        _stepped.clear();
+    }
+
+    // Right after the engine's step: where it left the bodies, to tell the
+    // game's own moves apart before the next one.
+    void AfterStep() {
+        _stepped.resize(_bodies.size());
+        for (size_t i = 0; i < _bodies.size(); ++i) _stepped[i] = Motion::Of(*_bodies[i]);
     }
 
     // Right before the engine's step: what changed since the step before.
@@ -417,18 +451,32 @@ public:
             BodyState now = BodyState::Of(*_bodies[i]);
             if (now == _bodyStates[i]) continue;
             _bodyStates[i] = now;
-            commands.push_back({Command::Body, int(i), {}, now, {}});
+            Command c{Command::Body, int(i)};
+            c.body = now;
+            commands.push_back(c);
+        }
+        for (size_t i = 0; i < _stepped.size(); ++i) {
+            const Motion now = Motion::Of(*_bodies[i]);
+            if (now == _stepped[i]) continue;
+            Command c{Command::Move, int(i)};
+            c.motion = now;
+            c.moved = !now.SamePose(_stepped[i]);
+            commands.push_back(c);
         }
         for (size_t i = 0; i < _joints.size(); ++i) {
             JointState now = JointState::Of(*_joints[i]);
             if (now == _jointStates[i]) continue;
             _jointStates[i] = now;
-            commands.push_back({Command::Joint, int(i), now, {}, {}});
+            Command c{Command::Joint, int(i)};
+            c.joint = now;
+            commands.push_back(c);
         }
         const b2Vec2 g = world.GetGravity();
         if (g.x != _gravity.x || g.y != _gravity.y) {
             _gravity = g;
-            commands.push_back({Command::Gravity, 0, {}, {}, g});
+            Command c{Command::Gravity};
+            c.gravity = g;
+            commands.push_back(c);
         }
         _out->stepEnd.push_back(uint32_t(commands.size()));
         _out->poses.push_back(PoseSum(_bodies));
@@ -440,6 +488,7 @@ private:
     std::vector<b2RevoluteJoint*> _joints;
     std::vector<BodyState> _bodyStates;
     std::vector<JointState> _jointStates;
+    std::vector<Motion> _stepped;  // as the last step left them
     b2Vec2 _gravity{};
 };
 
@@ -460,6 +509,7 @@ public:
             const Command& c = _stretch.commands[_next];
             if (c.kind == Command::Joint) c.joint.ApplyTo(*_bare.Joints()[size_t(c.index)]);
             else if (c.kind == Command::Body) c.body.ApplyTo(*_bare.Bodies()[size_t(c.index)]);
+            else if (c.kind == Command::Move) c.motion.ApplyTo(*_bare.Bodies()[size_t(c.index)], c.moved);
             else _bare.World().SetGravity(c.gravity);
         }
         _bare.Step(Engine::Physics2D::kFixedStep, _stretch.velocityIterations, _stretch.positionIterations);

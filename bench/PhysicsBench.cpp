@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -82,6 +83,7 @@ const Bench::Stretch& StretchOf(int arena) {
         for (int i = 0; i < kStepsPerRun; ++i) {
             recorder.BeforeStep(scene.physics->World());
             scene.physics->Simulate(Engine::Physics2D::kFixedStep);
+            recorder.AfterStep();
         }
         stretch->poses.push_back(Bench::PoseSum(Bench::BodiesOf(scene.physics->World())));  // after the last step
     }
@@ -149,12 +151,15 @@ void BM_PhysicsFrame(benchmark::State& state) {
 }
 
 // Both in one loop, same steps (taking turns at going first), and the ratio
-// of their times.
+// of their times. Every stretch is the same, so each step of it is timed many
+// times: `ratio_min` takes the fastest time of each step on each side, which
+// a busy machine's interruptions do not reach.
 void BM_EngineOverBare(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Pair pair;
     if (!StartPair(state, pair, true)) return;
     double engineNs = 0, bareNs = 0;
+    std::vector<double> engineMin(kStepsPerRun, 1e300), bareMin(kStepsPerRun, 1e300);
     int64_t steps = 0, engineContacts = 0, bareContacts = 0;
     for (auto _ : state) {
         if (pair.steps == kStepsPerRun && !NextStretch(state, pair, true)) return;
@@ -168,16 +173,23 @@ void BM_EngineOverBare(benchmark::State& state) {
         auto t2 = Clock::now();
         const double first = std::chrono::duration<double, std::nano>(t1 - t0).count();
         const double second = std::chrono::duration<double, std::nano>(t2 - t1).count();
-        engineNs += engineFirst ? first : second;
-        bareNs += engineFirst ? second : first;
+        const double e = engineFirst ? first : second, b = engineFirst ? second : first;
+        engineNs += e;
+        bareNs += b;
+        engineMin[size_t(pair.steps)] = std::min(engineMin[size_t(pair.steps)], e);
+        bareMin[size_t(pair.steps)] = std::min(bareMin[size_t(pair.steps)], b);
         engineContacts += pair.engine->physics->World().GetContactCount();
         bareContacts += pair.bare->Bare().World().GetContactCount();
         ++steps;
         ++pair.steps;
     }
+    double engineMinSum = 0, bareMinSum = 0;
+    for (size_t i = 0; i < engineMin.size(); ++i)
+        if (engineMin[i] < 1e300 && bareMin[i] < 1e300) engineMinSum += engineMin[i], bareMinSum += bareMin[i];
     state.counters["engine_ns"] = benchmark::Counter(engineNs, benchmark::Counter::kAvgIterations);
     state.counters["bare_ns"] = benchmark::Counter(bareNs, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
+    state.counters["ratio_min"] = bareMinSum > 0 ? engineMinSum / bareMinSum : 0;
     state.counters["contacts"] = steps ? double(engineContacts) / double(steps) : 0;
     state.counters["bare_contacts"] = steps ? double(bareContacts) / double(steps) : 0;
 }

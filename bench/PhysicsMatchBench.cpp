@@ -5,7 +5,8 @@
 // A first run records the match's physics (bench/BareWorld.h): a copy of the
 // world whenever its bodies, fixtures or joints change (the pair spawned for
 // a round) and, before every step, the motor, limit, body type, enabled,
-// mass and gravity changes the game made since the step before. The bare
+// mass, pose, velocity and gravity changes the game made since the step
+// before (a pooled pair is put back and stopped for the next round). The bare
 // case replays those into fresh copies, step for step. The engine's world
 // has a history by then (earlier pairs came and went), which a copy cannot
 // carry: its broad phase is built afresh, so the copy drifts from the
@@ -23,7 +24,9 @@
 // bodies, fixtures and joints: the new pair of a round; the copies the bare
 // case steps are made outside its timing), bare_us (a bare step), frame_over_bare
 // (the game's cost over its physics: information, no goal) and
-// engine_over_bare (the engine's physics over bare Box2D, in real play).
+// engine_over_bare (the engine's physics over bare Box2D, in real play); the
+// _min ratios take the fastest time of each frame and step over the runs,
+// which a busy machine's interruptions do not reach.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -58,7 +61,8 @@ struct Recording {
 bool InPlay(const Engine::Physics2D& physics) { return physics.BodyCount() > 0; }
 
 // Runs before the physics step (a system made before Physics2D): makes the
-// pending bodies the step would make, then notes what changed since the last step.
+// pending bodies the step would make, then notes what changed since the last
+// step; RecorderEnd, after the step, notes where the step left the bodies.
 class MatchRecorder : public Engine::FrameSystem {
 public:
     Recording recording;
@@ -67,6 +71,7 @@ public:
         auto* physics = Engine::Game::Current().FindSystem<Engine::Physics2D>();
         if (!physics) return;
         physics->CreatePending();
+        _noted = false;
         if (!InPlay(*physics)) {
             _shape.clear();
             return;
@@ -78,8 +83,14 @@ public:
             _stretch.Start(world, *physics, recording.segments.back());
         }
         _stretch.BeforeStep(world);
+        _noted = true;
         ++recording.steps;
         recording.contacts += uint64_t(world.GetContactCount());
+    }
+
+    // Called right after the physics step (by RecorderEnd).
+    void AfterStep() {
+        if (_noted) _stretch.AfterStep();
     }
 
 private:
@@ -127,6 +138,14 @@ private:
 
     std::vector<Shape> _shape, _scratch;
     Bench::StretchRecorder _stretch;
+    bool _noted = false;  // this step was noted
+};
+
+// Runs after the physics step (a system made after Physics2D).
+class RecorderEnd : public Engine::FrameSystem {
+public:
+    MatchRecorder* recorder = nullptr;
+    void FixedStep() override { recorder->AfterStep(); }
 };
 
 // Two systems around Physics2D: the time of each physics step in play, and
@@ -136,6 +155,7 @@ struct StepTimes {
     Clock::time_point begin, created;
     double ns = 0, createNs = 0;
     int64_t steps = 0;
+    std::vector<double> each;  // ns of every step in play, in order
 };
 class StepStart : public Engine::FrameSystem {
 public:
@@ -154,6 +174,7 @@ public:
         auto* physics = Engine::Game::Current().FindSystem<Engine::Physics2D>();
         if (!physics || !InPlay(*physics)) return;
         times->ns += Ns(times->begin, end);
+        times->each.push_back(Ns(times->begin, end));
         times->createNs += Ns(times->begin, times->created);
         ++times->steps;
     }
@@ -163,6 +184,7 @@ struct MatchRun {
     int code = 0;
     int64_t frames = 0, allFrames = 0;
     double frameNs = 0;  // the match frames, summed
+    std::vector<double> frameEach;  // ns of every match frame, in order
     StepTimes physics;
 };
 
@@ -194,7 +216,8 @@ MatchRun PlayMatch(uint32_t seed, Recording* out) {
         if (recorder) game.GetOrAddSystem<MatchRecorder>();
         else game.GetOrAddSystem<StepStart>().times = &run.physics;
         Engine::Physics2D::Get();
-        if (!recorder) game.GetOrAddSystem<StepEnd>().times = &run.physics;
+        if (recorder) game.GetOrAddSystem<RecorderEnd>().recorder = game.FindSystem<MatchRecorder>();
+        else game.GetOrAddSystem<StepEnd>().times = &run.physics;
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");
@@ -209,6 +232,7 @@ MatchRun PlayMatch(uint32_t seed, Recording* out) {
             if (stepsAfter == stepsBefore) continue;
             ++run.frames;
             run.frameNs += Ns(t0, t1);
+            run.frameEach.push_back(Ns(t0, t1));
         }
         run.code = game.QuitRequested() ? game.Finish() : 1;
         if (recorder) {
@@ -222,16 +246,32 @@ MatchRun PlayMatch(uint32_t seed, Recording* out) {
 }
 
 // The recorded match on bare worlds: a fresh copy per segment (not timed),
-// then its changes and steps.
-double ReplayBare(const Recording& rec) {
+// then its changes and steps, each timed into `each`.
+double ReplayBare(const Recording& rec, std::vector<double>& each) {
     double ns = 0;
+    each.clear();
     for (const Bench::Stretch& segment : rec.segments) {
         Bench::StretchPlayer player(segment);
-        const auto t0 = Clock::now();
-        while (!player.Done()) player.Step();
-        ns += Ns(t0, Clock::now());
+        while (!player.Done()) {
+            const auto t0 = Clock::now();
+            player.Step();
+            each.push_back(Ns(t0, Clock::now()));
+            ns += each.back();
+        }
     }
     return ns;
+}
+
+// Every run plays the same frames and steps: the fastest time of each over
+// the runs, summed, is what a busy machine's interruptions do not reach.
+void KeepFastest(std::vector<double>& fastest, const std::vector<double>& times) {
+    if (fastest.empty()) fastest = times;
+    for (size_t i = 0; i < fastest.size() && i < times.size(); ++i) fastest[i] = std::min(fastest[i], times[i]);
+}
+double Sum(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return sum;
 }
 
 // How closely the copy follows the match: the steps that begin in the
@@ -262,13 +302,17 @@ void BM_WholeMatchOverBare(benchmark::State& state) {
     }
     double frameNs = 0, stepNs = 0, createNs = 0, bareNs = 0;
     int64_t frames = 0, steps = 0;
+    std::vector<double> bareEach, frameFastest, stepFastest, bareFastest;
     for (auto _ : state) {
         const MatchRun game = PlayMatch(seed, nullptr);
         if (game.code != 0 || game.physics.steps != rec.steps) {
             state.SkipWithError("a timed run played another match than the recorded one");
             return;
         }
-        bareNs += ReplayBare(rec);
+        bareNs += ReplayBare(rec, bareEach);
+        KeepFastest(frameFastest, game.frameEach);
+        KeepFastest(stepFastest, game.physics.each);
+        KeepFastest(bareFastest, bareEach);
         state.SetIterationTime(game.frameNs * 1e-9);
         frameNs += game.frameNs;
         stepNs += game.physics.ns;
@@ -292,6 +336,9 @@ void BM_WholeMatchOverBare(benchmark::State& state) {
     state.counters["bare_us"] = bareUs;
     state.counters["frame_over_bare"] = frameUs / bareUs;
     state.counters["engine_over_bare"] = stepUs / bareUs;
+    const double fastestBareUs = Sum(bareFastest) / double(rec.steps) / 1000;
+    state.counters["frame_over_bare_min"] = Sum(frameFastest) / double(frameFastest.size()) / 1000 / fastestBareUs;
+    state.counters["engine_over_bare_min"] = Sum(stepFastest) / Sum(bareFastest);
     state.counters["contacts"] = double(rec.contacts) / double(rec.steps);
     state.counters["bare_contacts"] = double(fidelity.contacts) / double(rec.steps);
     state.counters["on_track"] = double(fidelity.onTrack) / double(rec.steps);
