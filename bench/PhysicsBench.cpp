@@ -8,11 +8,11 @@
 // The arena index is the benchmark's argument. Both worlds start from the
 // same state and are rebuilt every kStepsPerRun steps (outside the timing),
 // so both measure the same stretch of play: the pair falling, landing and
-// settling on the floor. The wrestlers' contact hooks change bodies as they
-// land (a smashed head freezes the pair); a first, untimed stretch records
-// those changes and the copy replays them at the same steps, so the two stay
-// in the same poses bit for bit; every case checks that at the end of each
-// stretch and fails if not.
+// settling on the floor. A first, untimed stretch records any change the
+// game's hooks make to the bodies on the way (`replayed` counts them; with no
+// match flows in this scene there are usually none) and the copy replays them
+// at the same steps, so the two stay in the same poses bit for bit; every
+// case checks that at the end of each stretch and fails if not.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -192,6 +192,7 @@ void BM_EngineOverBare(benchmark::State& state) {
     state.counters["ratio_min"] = bareMinSum > 0 ? engineMinSum / bareMinSum : 0;
     state.counters["contacts"] = steps ? double(engineContacts) / double(steps) : 0;
     state.counters["bare_contacts"] = steps ? double(bareContacts) / double(steps) : 0;
+    state.counters["replayed"] = double(StretchOf(pair.arena).commands.size());  // game changes per stretch
 }
 
 // Each alone: a flat box floor, an edge-chain floor (Dunes) and the last one.
