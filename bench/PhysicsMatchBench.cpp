@@ -9,10 +9,10 @@
 // before (a pooled pair is put back and stopped for the next round). The bare
 // case replays those into fresh copies, step for step. The engine's world
 // has a history by then (earlier pairs came and went), which a copy cannot
-// carry: its broad phase is built afresh, so the copy drifts from the
-// engine's poses as a round goes on; `on_track` (the share of steps that
-// begin in the engine's poses bit for bit) and the contacts per step of
-// both show how close the play stays.
+// carry: its broad phase is built afresh, so the copy may drift from the
+// engine's poses in a round; `on_track` (the share of steps that begin in
+// the engine's poses bit for bit) and the contacts per step of both show how
+// close the play stays.
 //
 // The game is deterministic for a seed on the virtual clock, so every timed
 // run plays the recorded match; a run with another number of steps is an
