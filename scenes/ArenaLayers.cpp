@@ -55,6 +55,7 @@ ArenaLayers ArenaLayers::Build(Engine::Scene& scene, Engine::SceneObject* parent
     vm->_destroyGE = std::make_shared<Core::Events::GameEvent>();
     vm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericMapModelT0GameEvent>();
     view->_mapDB = layers.storage;
+    view->_keepEveryArena = true;
     metaView->_mapDB = layers.storage;
     metaView->_viewReadyGE = std::make_shared<Core::Events::GameEvent>();
     metaVm->_spawnGE = std::make_shared<Core::Events::GenericIntT0GameEvent>();

@@ -34,7 +34,7 @@ TEST_F(PlayField, AnArenaShownAgainIsTheKeptOneAndItsOldHandleReadsAsGone) {
     EXPECT_EQ(Arena(), two) << "the kept arena comes back";
     EXPECT_EQ(oldHandle, nullptr) << "an old handle stays gone";
     EXPECT_EQ(Tagged("Arena").size(), 1u);
-    EXPECT_EQ(arenas.view->ArenaInstanceCount(), 2u);
+    EXPECT_EQ(arenas.view->ArenaInstanceCount(), 24u) << "every arena was made at load, and only then";
     EXPECT_TRUE(two->ActiveInHierarchy());
 
     // The same arena twice in a row, as a round does it: its floor holds the pair.

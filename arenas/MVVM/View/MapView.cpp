@@ -1,6 +1,16 @@
 #include "arenas/MVVM/View/MapView.h"
 
+#include "engine/Physics.h"
+
 namespace Map::MVVM::View {
+
+void MapView::Start() {
+    if (!_keepEveryArena || !_mapDB) return;
+    for (const Map::MapData& entry : _mapDB->MapData)
+        _arenas.Give(_arenas.Take(entry.MapAddress, GetScene(), entry.SpawnPosition));
+    Engine::Physics2D::Get().CreatePending();
+    _arenas.Retire();
+}
 
 void MapView::SpawnCallback(Map::MapData data) { spawn(std::move(data)); }
 

@@ -19,6 +19,11 @@ class MapView : public Engine::Component {
 public:
     // Authored.
     std::shared_ptr<MapStorage> _mapDB;
+    // Makes every arena of _mapDB when the view starts (scene load), bodies
+    // included, and keeps them switched off, so no round builds one later.
+    bool _keepEveryArena = false;
+
+    void Start() override;
 
     void SpawnCallback(Map::MapData data);
     void DestroyMapCallback();
