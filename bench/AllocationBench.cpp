@@ -3,7 +3,7 @@
 // after every score) and the whole game played by the autoplay player (flows,
 // UI, bot; one- and two-player matches in turn, pauses, replays).
 //
-//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N]
+//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N]
 //
 // Every frame is counted (global operator new is replaced here) and put in one
 // of three groups:
@@ -50,7 +50,7 @@ namespace {
 std::atomic<long> gAllocations{0};
 
 // Call stacks of the first allocations while capturing is on.
-constexpr int kMaxStacks = 48;
+constexpr int kMaxStacks = 512;
 constexpr int kStackDepth = 28;
 struct Stack {
     void* frames[kStackDepth];
@@ -115,6 +115,7 @@ struct Run {
     std::vector<Group> groups;
     int restarts = 0;
     bool finished = true;
+    mutable std::vector<long> capture;  // the frames whose stacks are shown on failure
 };
 
 // Watches the scene's pair view model: the frames around each new pair.
@@ -153,6 +154,7 @@ struct Tally {
 std::vector<long> Report(const Run& run) {
     Tally t[3];
     std::vector<long> bad;
+    int shown[3] = {0, 0, 0};
     for (size_t f = 0; f < run.allocations.size(); ++f) {
         Tally& g = t[static_cast<int>(run.groups[f])];
         const long a = run.allocations[f];
@@ -162,6 +164,8 @@ std::vector<long> Report(const Run& run) {
         if (a > 0) {
             ++g.allocatingFrames;
             if (run.groups[f] != Group::Warmup) bad.push_back(static_cast<long>(f));
+            if (run.groups[f] != Group::Warmup && shown[static_cast<int>(run.groups[f])]++ < 4)
+                run.capture.push_back(static_cast<long>(f));
         }
     }
     std::printf("\n%s: %zu frames, %d steady round restarts%s\n", run.name.c_str(), run.allocations.size(),
@@ -251,7 +255,7 @@ void StepCounted(Engine::Game& game, Run& run, long frames, Watch watch) {
 }
 
 Run SandboxRun(long frames, int arena, uint32_t seed, PairWatch& watch) {
-    Run run{"sandbox, arena " + std::to_string(arena) + ", autoplay seed " + std::to_string(seed), {}, {}, 0, true};
+    Run run{"sandbox, arena " + std::to_string(arena) + ", autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
     Engine::Game game(HeadlessConfig());
     Scenes::Sandbox::Register(game, arena, false, seed);
     game.LoadSceneNow(Scenes::Sandbox::kSceneName);
@@ -266,7 +270,7 @@ Run SandboxRun(long frames, int arena, uint32_t seed, PairWatch& watch) {
 }
 
 Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
-    Run run{"whole game, autoplay seed " + std::to_string(seed), {}, {}, 0, true};
+    Run run{"whole game, autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
     Scenes::GameOptions options;
     options.seed = seed;
     Scenes::GameAutoplay::Settings play;
@@ -300,14 +304,16 @@ int main(int argc, char** argv) {
     const int matches = 1000;  // more than the frames can hold: the run never ends on its own
     uint32_t seed = 1;
     int arena = 0;
+    int stacksPerFrame = 6;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--frames") frames = std::max(1L, std::atol(argv[i + 1]));
         else if (flag == "--game-frames") gameFrames = std::max(1L, std::atol(argv[i + 1]));
         else if (flag == "--seed") seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (flag == "--arena") arena = std::atoi(argv[i + 1]);
+        else if (flag == "--stacks") stacksPerFrame = std::clamp(std::atoi(argv[i + 1]), 1, kMaxStacks);
         else {
-            std::fprintf(stderr, "usage: bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N]\n");
+            std::fprintf(stderr, "usage: bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N]\n");
             return 2;
         }
     }
@@ -323,18 +329,25 @@ int main(int argc, char** argv) {
     {
         PairWatch watch;
         Run sandbox = SandboxRun(frames, arena, seed, watch);
-        sandboxBad = Report(sandbox);
+        if (!Report(sandbox).empty()) {
+            sandboxBad = sandbox.capture;
+            std::sort(sandboxBad.begin(), sandboxBad.end());
+        }
     }
     {
         PairWatch watch;
         Run game = GameRun(gameFrames, matches, seed, watch);
-        gameBad = Report(game);
+        if (!Report(game).empty()) {
+            gameBad = game.capture;
+            std::sort(gameBad.begin(), gameBad.end());
+        }
     }
 
     int code = 0;
     if (!sandboxBad.empty() || !gameBad.empty()) {
         // Run again, capturing the stacks of the first steady allocations.
-        std::printf("\nFAIL: steady frames allocate; the first allocations of those frames:\n");
+        std::printf("\nFAIL: steady frames allocate; the first allocations of the first restart and play frames "
+                    "that did:\n");
         const bool sandbox = !sandboxBad.empty();
         const std::vector<long>& bad = sandbox ? sandboxBad : gameBad;
         Engine::Preferences::Close();
@@ -371,7 +384,8 @@ int main(int argc, char** argv) {
             gCapturing = false;
             if (f == bad[next]) {
                 ++next;
-                if (gStackCount.load() - before > 6) gStackCount.store(std::min(before + 6, kMaxStacks));
+                if (gStackCount.load() - before > stacksPerFrame)
+                    gStackCount.store(std::min(before + stacksPerFrame, kMaxStacks));
                 if (gStackCount.load() >= kMaxStacks) break;
             }
         }
