@@ -1,10 +1,13 @@
-// The assembled "Game" scene played with the keyboard alone, and with pads:
+// The assembled "Game" scene played with the keyboard alone, and with pads
+// alone:
 // every screen's buttons are reached by focus keys and pressed with Enter or
 // Space, from the terms and the system dialogs through a match won by the
 // bot, the retry, the advert, the pause popup and the rate-us popup, back to
 // the menu. No test here taps a button by name: the names only tell which
 // screen is up.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL_gamecontroller.h>
 
 #include <functional>
 #include <string>
@@ -204,6 +207,85 @@ TEST_F(KeyboardPlay, FromTheTermsThroughAMatchAndBackToTheMenuWithKeysOnly) {
     Press(SDLK_RETURN);
     WaitForScreen({"WelcomeOkayButton"});
     EXPECT_EQ(Engine::Preferences::GetInt("RATEUS", -1), 0);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Two pads play a two-player game: the menus by D-pad and A, each round by
+// each pad's own face buttons and triggers, Start pauses, and pulling out
+// Blue's pad in a round pauses it; plugged back in, it is Blue again.
+TEST_F(KeyboardPlay, TwoPadsPlayATwoPlayerGameAndAPadPulledOutInARoundPausesIt) {
+    Engine::Preferences::SetString("TOS", "TRUE");
+    Engine::Preferences::Save();
+    Platform::PlatformSettings answered;
+    answered.permission = "allow";
+    answered.consent = "agree";
+    Load(answered);
+    auto& pads = Engine::Gamepads::Get();
+    pads.Attach(1, "Pad A");
+    pads.Attach(2, "Pad B");
+    auto tap = [&](int pad, Engine::PadButton b) {
+        pads.Press(pad, b, true);
+        t.Step(3);
+        pads.Press(pad, b, false);
+        t.Step(2);
+    };
+    using B = Engine::PadButton;
+
+    WaitForScreen({"MainSoundButton", "MainOnePlayerButton", "MainTwoPlayersButton"});
+    tap(1, B::DpadDown);
+    EXPECT_EQ(Ringed(), "MainOnePlayerButton") << "the first move brings up the ring";
+    tap(1, B::DpadDown);
+    ASSERT_EQ(Ringed(), "MainTwoPlayersButton");
+    tap(1, B::A);
+    WaitForScreen({"WelcomeOkayButton"});
+    tap(2, B::A);  // either pad presses in menus
+
+    // Each player confirms with a button of their own pad.
+    ASSERT_TRUE(StepUntil([&] {
+        if (!ui().keyboardEnabled || ui().FindButton("HUDPauseButton")) return InRound() && ui().keyboardEnabled;
+        if (ui().FindButton("BluePlayerButton")) tap(1, B::X);
+        if (ui().FindButton("RedPlayerButton")) {
+            pads.Axis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+            t.Step(3);
+            pads.Axis(2, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+        }
+        return false;
+    }));
+    auto* blue = ui().FindButton("BluePlayerButton");
+    auto* red = ui().FindButton("RedPlayerButton");
+    ASSERT_NE(red, nullptr) << "a two-player round";
+    pads.Press(1, B::Y, true);
+    pads.Axis(2, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    EXPECT_TRUE(blue->IsPressed());
+    EXPECT_TRUE(red->IsPressed());
+    pads.Press(1, B::Y, false);
+    pads.Axis(2, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    EXPECT_FALSE(blue->IsPressed());
+    EXPECT_FALSE(red->IsPressed());
+
+    tap(2, B::Start);
+    WaitForScreen({"PauseResumeButton", "PauseMainButton"});
+    EXPECT_EQ(Ringed(), "PauseResumeButton");
+    tap(1, B::A);
+    ASSERT_TRUE(StepUntil([&] { return InRound() && ui().keyboardEnabled && !ui().FindButton("PauseResumeButton"); }));
+
+    // Blue's pad is pulled out while Blue holds the button.
+    t.Step(30);
+    pads.Press(1, B::A, true);
+    pads.Detach(1);
+    EXPECT_FALSE(blue->IsPressed()) << "let go with the pad";
+    WaitForScreen({"PauseResumeButton", "PauseMainButton"});
+    EXPECT_TRUE(log.Contains("Gamepad disconnected: Pad A as Blue"));
+    EXPECT_TRUE(log.Contains("Paused: Blue's gamepad unplugged"));
+
+    pads.Attach(3, "Pad A");
+    EXPECT_TRUE(log.Contains("Gamepad connected: Pad A as Blue")) << "back in its seat";
+    tap(3, B::DpadDown);
+    ASSERT_EQ(Ringed(), "PauseMainButton");
+    tap(3, B::A);
+    WaitForScreen({"InterstitialCloseButton"});
+    tap(2, B::A);
+    WaitForScreen({"MainSoundButton", "MainOnePlayerButton", "MainTwoPlayersButton"});
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
