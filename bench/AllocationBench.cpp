@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -254,23 +255,15 @@ void StepCounted(Engine::Game& game, Run& run, long frames, Watch watch) {
     }
 }
 
-Run SandboxRun(long frames, int arena, uint32_t seed, PairWatch& watch) {
-    Run run{"sandbox, arena " + std::to_string(arena) + ", autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
-    Engine::Game game(HeadlessConfig());
-    Scenes::Sandbox::Register(game, arena, false, seed);
-    game.LoadSceneNow(Scenes::Sandbox::kSceneName);
-    long steadyFrom = frames;
-    StepCounted(game, run, frames, [&](long f) {
-        watch.Observe(game.ActiveScene(), f);
-        auto* director = game.ActiveScene()->FindComponent<Scenes::SandboxDirector>();
-        if (director && director->Rounds() >= 3 && steadyFrom == frames) steadyFrom = f;
-    });
-    Classify(run, steadyFrom, watch.arrivals);
-    return run;
+// The two games the runs play; the replay of a failure makes them again.
+std::unique_ptr<Engine::Game> MakeSandbox(int arena, uint32_t seed) {
+    auto game = std::make_unique<Engine::Game>(HeadlessConfig());
+    Scenes::Sandbox::Register(*game, arena, false, seed);
+    game->LoadSceneNow(Scenes::Sandbox::kSceneName);
+    return game;
 }
 
-Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
-    Run run{"whole game, autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
+std::unique_ptr<Engine::Game> MakeWholeGame(uint32_t seed, int matches) {
     Scenes::GameOptions options;
     options.seed = seed;
     Scenes::GameAutoplay::Settings play;
@@ -280,13 +273,32 @@ Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
     play.pauseChancePerSecond = 0.05;
     play.pauseMainChance = 0.1;
     options.autoplay = play;
-    Engine::Game game(HeadlessConfig());
+    auto game = std::make_unique<Engine::Game>(HeadlessConfig());
     Engine::UIInput::Get();
-    Scenes::RegisterScenes(game, options);
-    game.LoadSceneNow("Startup");
+    Scenes::RegisterScenes(*game, options);
+    game->LoadSceneNow("Startup");
+    return game;
+}
+
+Run SandboxRun(long frames, int arena, uint32_t seed, PairWatch& watch) {
+    Run run{"sandbox, arena " + std::to_string(arena) + ", autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
+    auto game = MakeSandbox(arena, seed);
     long steadyFrom = frames;
-    StepCounted(game, run, frames, [&](long f) {
-        Engine::Scene* scene = game.ActiveScene();
+    StepCounted(*game, run, frames, [&](long f) {
+        watch.Observe(game->ActiveScene(), f);
+        auto* director = game->ActiveScene()->FindComponent<Scenes::SandboxDirector>();
+        if (director && director->Rounds() >= 3 && steadyFrom == frames) steadyFrom = f;
+    });
+    Classify(run, steadyFrom, watch.arrivals);
+    return run;
+}
+
+Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
+    Run run{"whole game, autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
+    auto game = MakeWholeGame(seed, matches);
+    long steadyFrom = frames;
+    StepCounted(*game, run, frames, [&](long f) {
+        Engine::Scene* scene = game->ActiveScene();
         watch.Observe(scene, f);
         if (steadyFrom != frames || !scene) return;
         if (auto* autoplay = scene->FindComponent<Scenes::GameAutoplay>(); autoplay && autoplay->MatchesOver() >= 2)
@@ -294,6 +306,26 @@ Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
     });
     Classify(run, steadyFrom, watch.arrivals);
     return run;
+}
+
+// Plays `game` again up to the last of `frames`, recording the stacks of at
+// most `perFrame` allocations in each of them, and prints them.
+void Replay(Engine::Game& game, const std::vector<long>& frames, int perFrame) {
+    gStackCount.store(0);
+    size_t next = 0;
+    for (long f = 0; next < frames.size(); ++f) {
+        gCurrentFrame = f;
+        gCapturing = f == frames[next];
+        const int before = gStackCount.load();
+        game.Step();
+        gCapturing = false;
+        if (f == frames[next]) {
+            ++next;
+            if (gStackCount.load() - before > perFrame) gStackCount.store(std::min(before + perFrame, kMaxStacks));
+            if (gStackCount.load() >= kMaxStacks) break;
+        }
+    }
+    PrintStacks();
 }
 
 }  // namespace
@@ -345,51 +377,21 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (!sandboxBad.empty() || !gameBad.empty()) {
-        // Run again, capturing the stacks of the first steady allocations.
         std::printf("\nFAIL: steady frames allocate; the first allocations of the first restart and play frames "
                     "that did:\n");
-        const bool sandbox = !sandboxBad.empty();
-        const std::vector<long>& bad = sandbox ? sandboxBad : gameBad;
-        Engine::Preferences::Close();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Engine::Preferences::Open((dir / "prefs.sqlite").string());
-        PairWatch watch;
-        Engine::Game game(HeadlessConfig());
-        Scenes::GameOptions options;
-        if (sandbox) {
-            Scenes::Sandbox::Register(game, arena, false, seed);
-            game.LoadSceneNow(Scenes::Sandbox::kSceneName);
-        } else {
-            options.seed = seed;
-            Scenes::GameAutoplay::Settings play;
-            play.seed = seed;
-            play.matches = matches;
-            play.alternateGameTypes = true;
-            play.pauseChancePerSecond = 0.05;
-            play.pauseMainChance = 0.1;
-            options.autoplay = play;
-            Engine::UIInput::Get();
-            Scenes::RegisterScenes(game, options);
-            game.LoadSceneNow("Startup");
+        if (!sandboxBad.empty()) {
+            std::printf("\n(sandbox run)\n");
+            Replay(*MakeSandbox(arena, seed), sandboxBad, stacksPerFrame);
         }
-        std::printf("(%s run)\n", sandbox ? "sandbox" : "whole game");
-        size_t next = 0;
-        for (long f = 0; f <= bad.back() && next < bad.size(); ++f) {
-            gCurrentFrame = f;
-            // At most a few stacks per frame, so several frames are seen.
-            gCapturing = f == bad[next];
-            const int before = gStackCount.load();
-            game.Step();
-            gCapturing = false;
-            if (f == bad[next]) {
-                ++next;
-                if (gStackCount.load() - before > stacksPerFrame)
-                    gStackCount.store(std::min(before + stacksPerFrame, kMaxStacks));
-                if (gStackCount.load() >= kMaxStacks) break;
-            }
+        if (!gameBad.empty()) {
+            // The same game again from a fresh data folder.
+            Engine::Preferences::Close();
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            Engine::Preferences::Open((dir / "prefs.sqlite").string());
+            std::printf("\n(whole game run)\n");
+            Replay(*MakeWholeGame(seed, matches), gameBad, stacksPerFrame);
         }
-        PrintStacks();
         code = 1;
     } else {
         std::printf("\nPASS: no steady frame allocated\n");
