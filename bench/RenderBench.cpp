@@ -11,10 +11,13 @@
 //                     screenshot; the gallery) and reports its maximum RSS
 //
 // Drawing times are per frame; the p50_ms and p99_ms counters are over every
-// frame drawn. Budget: 2 ms a frame, 25 MB of peak memory.
+// frame drawn (wall time), p50_cpu_ms and p99_cpu_ms the same in this thread's
+// processor time, which a busy machine's preemptions do not inflate.
+// Budget: 2 ms a frame, 25 MB of peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,11 +81,18 @@ struct Match {
     }
 };
 
-void Percentiles(benchmark::State& state, std::vector<double>& ms) {
+void Percentiles(benchmark::State& state, const char* name, std::vector<double>& ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters[std::string("p50_") + name] = ms[ms.size() / 2];
+    state.counters[std::string("p99_") + name] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+// This thread's processor time, which a busy machine's preemptions leave out.
+double ThreadCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void DrawFrames(benchmark::State& state, bool step) {
@@ -91,17 +101,21 @@ void DrawFrames(benchmark::State& state, bool step) {
         state.SkipWithError("the autoplayed game did not reach a match");
         return;
     }
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     ms.reserve(20000);
+    cpu.reserve(20000);
     for (auto _ : state) {
         if (step) match.game->Step();
+        const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         match.game->RenderFrame();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu.push_back(ThreadCpuMs() - cpuStart);
         state.SetIterationTime(s);
         ms.push_back(s * 1000);
     }
-    Percentiles(state, ms);
+    Percentiles(state, "ms", ms);
+    Percentiles(state, "cpu_ms", cpu);
     auto& r = match.game->GetRenderer();
     state.counters["static_hits"] = r.StaticLayerHits();
     state.counters["static_draws"] = r.StaticLayerDraws();

@@ -170,8 +170,27 @@ Vec2 Renderer::NormalizedToReference(float nx, float ny) const {
 
 void Renderer::Draw(const DrawCommand& command, const Vec2* points) {
     if (_raster) {
-        if (_staticLayer->Recording()) _staticLayer->Record(command, points);
-        else Execute(*_raster, command, points);
+        if (_staticLayer->Recording()) return _staticLayer->Record(command, points);
+        Execute(*_raster, command, points);
+        switch (command.kind) {
+            case DrawKind::Clear: _staticLayer->Damage(0, 0, float(kReferenceWidth), float(kReferenceHeight)); break;
+            case DrawKind::Convex: {
+                float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+                for (int i = 1; i < command.count; ++i) {
+                    x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+                    y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+                }
+                _staticLayer->Damage(x0, y0, x1, y1);
+                break;
+            }
+            case DrawKind::Circle:
+            case DrawKind::CircleWithBorder:
+                _staticLayer->Damage(command.x - command.radius, command.y - command.radius, command.x + command.radius,
+                                     command.y + command.radius);
+                break;
+            default:
+                _staticLayer->Damage(command.x, command.y, command.x + command.w, command.y + command.h);
+        }
     } else if (_renderer) {
         DrawOnWindow(command, points);
     }
@@ -283,7 +302,9 @@ void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, C
         // Text is not part of the static layer: what was recorded is drawn first.
         ResolveStaticLayer();
         // Whole pixels, cut towards zero, as SDL places a copied texture.
-        _raster->BlendMask(e->mask.data(), e->w, e->h, e->w, static_cast<int>(x), static_cast<int>(y), c);
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        _raster->BlendMask(e->mask.data(), e->w, e->h, e->w, px, py, c);
+        _staticLayer->Damage(float(px), float(py), float(px + e->w), float(py + e->h));
         return;
     }
     if (!e->texture) {

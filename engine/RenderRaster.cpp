@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -17,13 +21,49 @@ inline uint32_t Mul255(uint32_t a, uint32_t b) {
     return (t + (t >> 8)) >> 8;
 }
 
-// Source-over of a premultiplied colour (pr, pg, pb) with coverage a onto an opaque pixel.
-inline uint32_t Over(uint32_t dst, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t inv) {
-    // Each part is rounded, so the sum may reach 256.
-    const uint32_t r = std::min(255u, pr + Mul255(inv, (dst >> 16) & 0xFF));
-    const uint32_t g = std::min(255u, pg + Mul255(inv, (dst >> 8) & 0xFF));
-    const uint32_t b = std::min(255u, pb + Mul255(inv, dst & 0xFF));
+// Source-over of colour (r, g, b) with coverage a onto an opaque pixel:
+// round((s * a + d * (255 - a)) / 255) in each channel. sa holds s * a + 128.
+inline uint32_t Over(uint32_t dst, uint32_t saR, uint32_t saG, uint32_t saB, uint32_t inv) {
+    uint32_t r = ((dst >> 16) & 0xFF) * inv + saR, g = ((dst >> 8) & 0xFF) * inv + saG, b = (dst & 0xFF) * inv + saB;
+    r = (r + (r >> 8)) >> 8;
+    g = (g + (g >> 8)) >> 8;
+    b = (b + (b >> 8)) >> 8;
     return kOpaque | (r << 16) | (g << 8) | b;
+}
+
+void FillRun(uint32_t* p, int n, uint32_t v) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i value = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 8 <= n; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), value);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i + 4), value);
+    }
+#endif
+    for (; i < n; ++i) p[i] = v;
+}
+
+void BlendRun(uint32_t* p, int n, Color c) {
+    const uint32_t a = c.a, inv = 255u - a;
+    const uint32_t saR = c.r * a + 128, saG = c.g * a + 128, saB = c.b * a + 128;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane (bytes are B, G, R, A).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i vsa = _mm_setr_epi16(static_cast<short>(saB), static_cast<short>(saG), static_cast<short>(saR), 0,
+                                       static_cast<short>(saB), static_cast<short>(saG), static_cast<short>(saR), 0);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), vinv), vsa);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), vinv), vsa);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; i < n; ++i) p[i] = Over(p[i], saR, saG, saB, inv);
 }
 
 // First pixel whose centre is at or right of v, clamped to [0, limit].
@@ -55,26 +95,58 @@ struct Outline {
         if (n == 0 || v.y > bottom) bottom = v.y;
         p[n++] = v;
     }
-    // The extent of the outline on the row through yc; false when it misses the row.
-    bool Row(float yc, float& left, float& right) const { return PolygonRow(p, n, yc, left, right); }
-
-    static bool PolygonRow(const Vec2* pts, int count, float yc, float& left, float& right) {
-        bool any = false;
-        for (int i = 0, j = count - 1; i < count; j = i++) {
-            const Vec2 a = pts[j], b = pts[i];
-            if ((a.y <= yc) == (b.y <= yc)) continue;  // the edge does not cross this row
-            const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (!any) left = right = x;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            any = true;
-        }
-        return any && left < right;
-    }
 };
 }  // namespace detail
 
 using detail::Outline;
+
+namespace {
+
+// Walks an outline's rows from top to bottom: each edge holds its slope, and
+// only the edges that span the current row are looked at.
+class RowScanner {
+public:
+    explicit RowScanner(const Outline& o) {
+        for (int i = 0, j = o.n - 1; i < o.n; j = i++) {
+            Vec2 a = o.p[j], b = o.p[i];
+            if (a.y == b.y) continue;  // a level edge crosses no row centre
+            if (b.y < a.y) std::swap(a, b);
+            Edge e{a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)};
+            int k = _count++;
+            for (; k > 0 && _edges[k - 1].y0 > e.y0; --k) _edges[k] = _edges[k - 1];
+            _edges[k] = e;
+        }
+    }
+    // The extent on the row through yc; rows must come in increasing order.
+    bool Row(float yc, float& left, float& right) {
+        while (_next < _count && _edges[_next].y0 <= yc) _active[_activeCount++] = _next++;
+        bool any = false;
+        for (int k = 0; k < _activeCount;) {
+            const Edge& e = _edges[_active[k]];
+            if (e.y1 <= yc) {
+                _active[k] = _active[--_activeCount];
+                continue;
+            }
+            const float x = e.x0 + (yc - e.y0) * e.slope;
+            if (!any) left = right = x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            any = true;
+            ++k;
+        }
+        return any && left < right;
+    }
+
+private:
+    struct Edge {
+        float y0, y1, x0, slope;
+    };
+    Edge _edges[Outline::kMaxPoints];
+    int _active[Outline::kMaxPoints];
+    int _count = 0, _next = 0, _activeCount = 0;
+};
+
+}  // namespace
 
 namespace {
 
@@ -115,19 +187,14 @@ void RoundedOutline(float x, float y, float w, float h, float radius, Outline& o
 
 void SoftwareRaster::Clear(Color c) {
     const uint32_t v = Pack(c);
-    for (int y = 0; y < _height; ++y) std::fill_n(Row(y), _width, v);
+    for (int y = 0; y < _height; ++y)
+        if (!Hidden(y)) FillRun(Row(y), _width, v);
 }
 
 void SoftwareRaster::Span(int y, int x0, int x1, Color c) {
-    if (x0 >= x1 || c.a == 0) return;
-    uint32_t* p = Row(y) + x0;
-    const int n = x1 - x0;
-    if (c.a == 255) {
-        std::fill_n(p, n, Pack(c));
-        return;
-    }
-    const uint32_t pr = Mul255(c.r, c.a), pg = Mul255(c.g, c.a), pb = Mul255(c.b, c.a), inv = 255u - c.a;
-    for (int i = 0; i < n; ++i) p[i] = Over(p[i], pr, pg, pb, inv);
+    if (x0 >= x1 || c.a == 0 || Hidden(y)) return;
+    if (c.a == 255) FillRun(Row(y) + x0, x1 - x0, Pack(c));
+    else BlendRun(Row(y) + x0, x1 - x0, c);
 }
 
 void SoftwareRaster::SpanF(int y, float left, float right, Color c) {
@@ -147,25 +214,50 @@ void SoftwareRaster::FillRect(float x0, float y0, float x1, float y1, Color c) {
     for (int y = r0; y < r1; ++y) Span(y, c0, c1, c);
 }
 
+bool SoftwareRaster::FullWidthRows(float x0, float y0, float x1, float y1, int& firstRow, int& endRow) const {
+    if (CentreIndex(Whole(std::min(x0, x1)), _width) != 0 || CentreIndex(Whole(std::max(x0, x1)), _width) != _width)
+        return false;
+    RowRange(Whole(std::min(y0, y1)), Whole(std::max(y0, y1)), firstRow, endRow);
+    return firstRow < endRow;
+}
+
+bool SoftwareRaster::FullWidthRows(const Vec2* q, int& firstRow, int& endRow) const {
+    float xs[2] = {Whole(q[0].x), Whole(q[0].x)}, ys[2] = {Whole(q[0].y), Whole(q[0].y)};
+    for (int i = 1; i < 4; ++i) {
+        const float x = Whole(q[i].x), y = Whole(q[i].y);
+        if (x != xs[0] && x != xs[1]) {
+            if (xs[0] != xs[1]) return false;
+            xs[1] = x;
+        }
+        if (y != ys[0] && y != ys[1]) {
+            if (ys[0] != ys[1]) return false;
+            ys[1] = y;
+        }
+    }
+    return FullWidthRows(xs[0], ys[0], xs[1], ys[1], firstRow, endRow);
+}
+
 void SoftwareRaster::FillOutline(const Outline& o, Color c) {
     if (o.n < 3 || c.a == 0) return;
     int r0, r1;
     RowRange(o.top, o.bottom, r0, r1);
+    RowScanner scan(o);
     for (int y = r0; y < r1; ++y) {
         float left, right;
-        if (o.Row(y + 0.5f, left, right)) SpanF(y, left, right, c);
+        if (scan.Row(y + 0.5f, left, right)) SpanF(y, left, right, c);
     }
 }
 
 void SoftwareRaster::FillOutlineWithBorder(const Outline& outer, const Outline& inner, Color edge, Color fill) {
     int r0, r1;
     RowRange(outer.top, outer.bottom, r0, r1);
+    RowScanner outerRows(outer), innerRows(inner);
     for (int row = r0; row < r1; ++row) {
         const float yc = row + 0.5f;
         float ol, orr, il, ir;
-        if (!outer.Row(yc, ol, orr)) continue;
+        if (!outerRows.Row(yc, ol, orr)) continue;
         const int a = CentreIndex(ol, _width), d = CentreIndex(orr, _width);
-        if (inner.n < 3 || !inner.Row(yc, il, ir)) {
+        if (inner.n < 3 || !innerRows.Row(yc, il, ir)) {
             Span(row, a, d, edge);
             continue;
         }
@@ -254,7 +346,7 @@ void SoftwareRaster::BlendMask(const uint8_t* mask, int w, int h, int stride, in
                 p[col] = Pack(c);
                 continue;
             }
-            p[col] = Over(p[col], Mul255(c.r, a), Mul255(c.g, a), Mul255(c.b, a), 255u - a);
+            p[col] = Over(p[col], c.r * a + 128, c.g * a + 128, c.b * a + 128, 255u - a);
         }
     }
 }

@@ -38,6 +38,16 @@ public:
     void FillRoundedRectWithBorder(float x, float y, float w, float h, float radius, float thickness, Color edge,
                                    Color fill);
     void FillCircleWithBorder(Vec2 centre, float radius, float thickness, Color edge, Color fill);
+    // The rows an axis-aligned box (or a quad that is one) fills from edge
+    // to edge of the buffer; false when it leaves part of a row uncovered.
+    bool FullWidthRows(float x0, float y0, float x1, float y1, int& firstRow, int& endRow) const;
+    bool FullWidthRows(const Vec2* quad, int& firstRow, int& endRow) const;
+    // While set, row y is drawn only by commands numbered at least
+    // firstCommand[y]: an opaque full-width shape drawn later hides it anyway.
+    void SetRowCut(const int* firstCommand, int command) {
+        _cut = firstCommand;
+        _command = command;
+    }
     // An 8-bit coverage mask (row stride `stride`) tinted with `c`, its top-left at (x, y).
     void BlendMask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c);
 
@@ -51,8 +61,12 @@ private:
     // Rows whose centres lie in [top, bottom), clipped.
     void RowRange(float top, float bottom, int& y0, int& y1) const;
 
+    bool Hidden(int y) const { return _cut && _cut[y] > _command; }
+
     uint32_t* _pixels;
     int _width, _height, _pitch;
+    const int* _cut = nullptr;
+    int _command = 0;
 };
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ public:
         size_t Bytes() const { return mask.size() + (texture ? mask.size() * 4 : 0); }
     };
 
-    static constexpr size_t kDefaultByteBudget = 2u << 20;
-    static constexpr size_t kMaxFonts = 12;
+    static constexpr size_t kDefaultByteBudget = 1u << 20;
+    static constexpr size_t kMaxFonts = 8;
 
     // Throws std::runtime_error when the regular font cannot be opened.
     TextCache(std::string regularPath, std::string boldPath, size_t byteBudget = kDefaultByteBudget);
