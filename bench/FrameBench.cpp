@@ -1,5 +1,7 @@
 // Cost of one frame of the loop: empty, with 500 updating components, with
-// 1000 waiting tasks, and with both (the budget is 16.7 ms a frame).
+// 1000 waiting tasks, with both, and with 500 updating among 5000 that have
+// no per-frame hook (as the game's channel listeners; the loop should not
+// pay for those) (the budget is 16.7 ms a frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,17 +20,24 @@ public:
     void Update() override { GetTransform().localRotation += speed * Engine::Time::DeltaTime(); }
 };
 
+// Only lifecycle hooks, like a channel listener.
+class Idle : public Engine::Component {
+public:
+    void OnEnable() override {}
+};
+
 bool g_never = false;
 
 Engine::Task WaitForever() { co_await Engine::WaitUntil([] { return g_never; }); }
 Engine::Task WaitLong() { co_await Engine::Delay(1'000'000'000); }
 
-std::unique_ptr<Engine::Game> MakeGame(int components, int tasks) {
+std::unique_ptr<Engine::Game> MakeGame(int components, int tasks, int idle = 0) {
     Engine::Log::SetLevel(Engine::LogLevel::Off);
     Engine::GameConfig config;
     config.virtualClock = true;
     auto game = std::make_unique<Engine::Game>(config);
-    game->RegisterScene("Bench", [components](Engine::Scene& scene) {
+    game->RegisterScene("Bench", [components, idle](Engine::Scene& scene) {
+        for (int i = 0; i < idle; ++i) scene.CreateObject("Idle")->AddComponent<Idle>();
         for (int i = 0; i < components; ++i) {
             auto* parent = i % 10 == 0 ? nullptr : scene.Find("Group" + std::to_string(i / 10));
             auto* o = scene.CreateObject(i % 10 == 0 ? "Group" + std::to_string(i / 10) : "Item", parent);
@@ -42,8 +51,8 @@ std::unique_ptr<Engine::Game> MakeGame(int components, int tasks) {
     return game;
 }
 
-void RunFrames(benchmark::State& state, int components, int tasks) {
-    auto game = MakeGame(components, tasks);
+void RunFrames(benchmark::State& state, int components, int tasks, int idle = 0) {
+    auto game = MakeGame(components, tasks, idle);
     for (auto _ : state) game->Step();
     state.counters["waits"] = double(game->GetScheduler().PendingWaits());
 }
@@ -52,6 +61,7 @@ void BM_EmptyFrame(benchmark::State& state) { RunFrames(state, 0, 0); }
 void BM_Frame500Components(benchmark::State& state) { RunFrames(state, 500, 0); }
 void BM_Frame1000WaitingTasks(benchmark::State& state) { RunFrames(state, 0, 1000); }
 void BM_Frame500Components1000Tasks(benchmark::State& state) { RunFrames(state, 500, 1000); }
+void BM_Frame500Among5000Idle(benchmark::State& state) { RunFrames(state, 500, 0, 5000); }
 
 }  // namespace
 
@@ -59,5 +69,6 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Frame500Components)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Frame1000WaitingTasks)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Frame500Components1000Tasks)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Frame500Among5000Idle)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 BENCHMARK_MAIN();

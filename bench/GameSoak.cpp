@@ -1,11 +1,14 @@
 // The whole game played by the autoplay player for many matches in one
 // process, headless on the virtual clock: one- and two-player matches in turn,
 // random pauses and resumes, replays and exits to the menu. Reports matches
-// per wall second, the real-time factor and the longest stretch of game time
-// with no flow state change; exits 1 if the game stalled or did not finish.
+// per wall second, the real-time factor (per wall second, and per second of
+// this process's own processor time, which a busy shared machine does not
+// stretch) and the longest stretch of game time with no flow state change;
+// exits 1 if the game stalled or did not finish.
 //
 //   bench_GameSoak [--matches N] [--seed N]
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     config.virtualClock = true;
     config.backend = Engine::RenderBackend::None;
     int code = 0;
-    double wallS = 0, gameS = 0, realS = 0;
+    double wallS = 0, cpuS = 0, gameS = 0, realS = 0;
     int over = 0;
     int64_t longestQuiet = 0;
     {
@@ -63,8 +66,10 @@ int main(int argc, char** argv) {
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         code = game.Run();
         wallS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuS = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         gameS = static_cast<double>(Engine::Time::GameTimeMs()) / 1000.0;
         realS = static_cast<double>(Engine::Time::RealTimeMs()) / 1000.0;
         if (auto* scene = game.ActiveScene())
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
     std::printf("matches per wall s    %.1f\n", wallS > 0 ? over / wallS : 0.0);
     std::printf("game time             %.0f s (%.0f s of virtual real time)\n", gameS, realS);
     std::printf("real-time factor      %.0f x\n", wallS > 0 ? realS / wallS : 0.0);
+    std::printf("real-time factor cpu  %.0f x (%.2f s of processor time)\n", cpuS > 0 ? realS / cpuS : 0.0, cpuS);
     std::printf("longest quiet stretch %.1f s of game time without a flow state change\n", longestQuiet / 1000.0);
     const bool ok = code == 0 && over >= matches;
     std::printf("%s\n", ok ? "PASS: every match ended, no stall" : "FAIL: the game stalled or did not finish");

@@ -189,6 +189,7 @@ SceneObject* Scene::FindWithTag(const std::string& objectTag) const {
 
 void Scene::Register(Component* c) {
     _all.push_back(c);
+    ++_componentsVersion;
     for (unsigned h = 0; h < static_cast<unsigned>(Component::Hook::Count); ++h)
         if (c->_hooks & (1u << h)) _withHook[h].push_back(c);
 }
@@ -342,6 +343,7 @@ void Scene::FlushDestroys() {
 void Scene::Compact() {
     _dirty = false;
     std::erase_if(_all, [](Component* c) { return !c->_token->alive; });
+    ++_componentsVersion;
     for (auto& list : _withHook) std::erase_if(list, [](Component* c) { return !c->_token->alive; });
     std::erase_if(_needStart, [](Component* c) { return !c->_token->alive; });
     for (auto& o : _objects) {

@@ -3,12 +3,14 @@
 #pragma once
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -288,6 +290,27 @@ public:
     const std::vector<Component*>& WithHook(Component::Hook hook) const {
         return _withHook[static_cast<unsigned>(hook)];
     }
+    // The components of AllComponents that are a T, in the same order. Kept
+    // between calls and rebuilt only after components come or go, so a
+    // per-frame query over the whole scene costs a walk of just those.
+    template <class T>
+    const std::vector<T*>& ComponentsOfType() const {
+        TypeCache<T>* cache = nullptr;
+        for (auto& entry : _typeCaches)
+            if (*entry.type == typeid(T)) cache = static_cast<TypeCache<T>*>(entry.cache.get());
+        if (!cache) {
+            auto made = std::make_unique<TypeCache<T>>();
+            cache = made.get();
+            _typeCaches.push_back({&typeid(T), std::move(made)});
+        }
+        if (cache->version != _componentsVersion) {
+            cache->version = _componentsVersion;
+            cache->items.clear();
+            for (auto* c : _all)
+                if (auto* t = dynamic_cast<T*>(c)) cache->items.push_back(t);
+        }
+        return cache->items;
+    }
     template <class T>
     T* FindComponent() const {
         for (auto* c : _all)
@@ -327,6 +350,19 @@ private:
     void ReleaseComponent(Component* c);
     void Compact();
 
+    struct TypeCacheBase {
+        virtual ~TypeCacheBase() = default;
+        uint64_t version = ~uint64_t{0};
+    };
+    template <class T>
+    struct TypeCache : TypeCacheBase {
+        std::vector<T*> items;
+    };
+    struct TypeCacheEntry {
+        const std::type_info* type;
+        std::unique_ptr<TypeCacheBase> cache;
+    };
+
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _all;
@@ -339,6 +375,8 @@ private:
     std::vector<SceneObject*> _pendingObjects;
     std::vector<Component*> _pendingComponents;
     std::vector<Component*> _needStart;
+    mutable std::vector<TypeCacheEntry> _typeCaches;
+    uint64_t _componentsVersion = 0;  // bumped whenever AllComponents changes
     int _buildDepth = 0;
     bool _dirty = false;
 };

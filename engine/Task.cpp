@@ -1,6 +1,7 @@
 #include "engine/Task.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -38,6 +39,51 @@ bool WaitIsOver(detail::Wait& w) {
 }  // namespace
 
 namespace detail {
+
+namespace {
+// Frames are rounded up to a multiple of kFrameGrain; sizes up to
+// kPooledClasses grains go back to a free list when freed. The lists are
+// plain data that is never torn down, so a frame freed late in the exit
+// still has a home; a lock keeps a task made on a worker safe.
+constexpr std::size_t kFrameGrain = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kPooledClasses = 0;  // the sanitizer must see every frame freed
+#else
+constexpr std::size_t kPooledClasses = 32;
+#endif
+
+struct FrameNode {
+    FrameNode* next;
+};
+struct FramePool {
+    std::mutex lock;
+    FrameNode* heads[kPooledClasses + 1] = {};
+};
+FramePool g_framePool;
+
+std::size_t GrainsOf(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+}  // namespace
+
+void* AllocateFrame(std::size_t size) {
+    const std::size_t grains = GrainsOf(size);
+    if (grains == 0 || grains > kPooledClasses) return ::operator new(size);
+    {
+        std::lock_guard<std::mutex> guard(g_framePool.lock);
+        if (FrameNode*& head = g_framePool.heads[grains - 1]) return std::exchange(head, head->next);
+    }
+    return ::operator new(grains * kFrameGrain);
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    const std::size_t grains = GrainsOf(size);
+    if (grains == 0 || grains > kPooledClasses) return ::operator delete(frame);
+    auto* node = static_cast<FrameNode*>(frame);
+    std::lock_guard<std::mutex> guard(g_framePool.lock);
+    FrameNode*& head = g_framePool.heads[grains - 1];
+    node->next = head;
+    head = node;
+}
 
 TaskPromise::~TaskPromise() {
     if (waitId && g_current) g_current->Cancel(waitId);

@@ -30,6 +30,7 @@
 #pragma once
 #include <atomic>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -51,6 +52,12 @@ namespace detail {
 
 struct TaskPromise;
 using TaskHandle = std::coroutine_handle<TaskPromise>;
+
+// Coroutine frames come from per-thread free lists of a few sizes, so the
+// tasks a flow starts every round reuse the frames of the last round instead
+// of going to the heap each time.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
 
 // A component type. Checks completeness first: inside a coroutine lambda the
 // lambda's own type is still incomplete and is_base_of would not compile.
@@ -79,6 +86,9 @@ struct TaskPromise {
                  !IsComponent<std::remove_pointer_t<std::remove_cvref_t<First>>>)
     TaskPromise(First&&, A&&...) {}
     ~TaskPromise();
+
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     Task get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }

@@ -2,31 +2,31 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Core::Events {
 
 // Listeners in order of registration, no listener twice. A raise walks the
-// list in place: an unregister during a raise blanks the listener's slot
-// (the slots close up when the outermost raise ends) and a register appends,
-// so nothing is copied and the walk's positions never shift.
+// list in place, without a copy: an unregister during a raise only marks the
+// listener's slot (the marked slots are dropped when the outermost raise
+// ends) and a register appends, so the walk's positions never shift.
 template <class Listener>
 class ListenerList {
 public:
     // Appends unless already listed.
     void Add(Listener* listener) {
-        if (!listener || std::find(_slots.begin(), _slots.end(), listener) != _slots.end()) return;
-        _slots.push_back(listener);
+        if (!listener || Find(listener) != _slots.end()) return;
+        _slots.push_back({listener, 0});
         ++_count;
     }
     void Remove(Listener* listener) {
-        if (!listener) return;
-        auto it = std::find(_slots.begin(), _slots.end(), listener);
-        if (it == _slots.end()) return;
+        auto it = Find(listener);
+        if (!listener || it == _slots.end()) return;
         --_count;
         if (_raising > 0) {
-            *it = nullptr;
-            _holes = true;
+            it->removed = ++_stamp;
+            _marked = true;
         } else {
             _slots.erase(it);
         }
@@ -34,42 +34,59 @@ public:
     // From the last registered down to the first, over the listeners
     // registered when the raise starts: one registered during the raise waits
     // for the next one, and one unregistered before its turn (by itself or by
-    // another's callback) is skipped. Each listener is called at most once,
-    // however the list changes meanwhile.
+    // another's callback) is skipped, unless it registered again meanwhile.
+    // Each listener is called at most once, however the list changes.
     template <class Call>
     void RaiseNewestFirst(Call&& call) {
         if (_count == 0) return;
         Raising raising(*this);
-        for (size_t i = raising.listed; i-- > 0;)
-            if (Listener* listener = _slots[i]) call(listener);
+        for (size_t i = raising.listed; i-- > 0;) {
+            const Slot slot = _slots[i];
+            if (slot.removed == 0) call(slot.listener);
+            else if (slot.removed > raising.stamp && Find(slot.listener) != _slots.end()) call(slot.listener);
+        }
     }
 
     size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
     bool Contains(const Listener* listener) const {
-        return listener && std::find(_slots.begin(), _slots.end(), listener) != _slots.end();
+        return listener && std::any_of(_slots.begin(), _slots.end(),
+                                       [listener](const Slot& s) { return !s.removed && s.listener == listener; });
     }
 
 private:
-    // Counts nested raises; the outermost closes the blanked slots up.
+    struct Slot {
+        Listener* listener;
+        // 0 while registered; else when it was unregistered during a raise, so
+        // a raise that began before still treats it as one of its own.
+        uint64_t removed;
+    };
+    // Counts nested raises; the outermost drops the marked slots.
     struct Raising {
         ListenerList& list;
         size_t listed;
-        explicit Raising(ListenerList& l) : list(l), listed(l._slots.size()) { ++list._raising; }
+        uint64_t stamp;
+        explicit Raising(ListenerList& l) : list(l), listed(l._slots.size()), stamp(l._stamp) { ++list._raising; }
         ~Raising() {
-            if (--list._raising == 0 && list._holes) {
-                list._holes = false;
-                std::erase(list._slots, nullptr);
+            if (--list._raising == 0 && list._marked) {
+                list._marked = false;
+                std::erase_if(list._slots, [](const Slot& s) { return s.removed != 0; });
             }
         }
         Raising(const Raising&) = delete;
         Raising& operator=(const Raising&) = delete;
     };
 
-    std::vector<Listener*> _slots;
+    typename std::vector<Slot>::iterator Find(const Listener* listener) {
+        return std::find_if(_slots.begin(), _slots.end(),
+                            [listener](const Slot& s) { return !s.removed && s.listener == listener; });
+    }
+
+    std::vector<Slot> _slots;
     size_t _count = 0;
+    uint64_t _stamp = 0;
     int _raising = 0;
-    bool _holes = false;
+    bool _marked = false;
 };
 
 }  // namespace Core::Events

@@ -156,9 +156,8 @@ void InterstitialCard::swallowKeys() {
     auto& keys = _backdrop->shortcutKeys;
     keys.clear();
     keys.push_back(SDLK_ESCAPE);  // an early Escape must not reach a game "back" button either
-    for (Component* c : GetScene().AllComponents()) {
-        auto* b = dynamic_cast<UIButton*>(c);
-        if (!b || b == _backdrop || b == _close) continue;
+    for (UIButton* b : GetScene().ComponentsOfType<UIButton>()) {
+        if (b == _backdrop || b == _close) continue;
         for (SDL_Keycode k : b->shortcutKeys)
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
     }

@@ -168,3 +168,17 @@ TEST(SceneHookLists, ParentSwitchedOnDuringAnUpdateRunsItsLaterChildren) {
     t.Step();
     EXPECT_EQ(Updates(j), (Journal{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
 }
+
+TEST(SceneHookLists, ComponentsOfTypeFollowsComponentsComingAndGoing) {
+    Testing::TestGame t;
+    auto& scene = t.scene();
+    auto* first = scene.CreateObject("First")->AddComponent<UpdateOnly>();
+    scene.CreateObject("Plain")->AddComponent<NoHooks>();
+    EXPECT_EQ(scene.ComponentsOfType<UpdateOnly>(), (std::vector<UpdateOnly*>{first}));
+    auto* derived = scene.CreateObject("Derived")->AddComponent<FromBase>();
+    EXPECT_EQ(scene.ComponentsOfType<UpdateOnly>(), (std::vector<UpdateOnly*>{first, derived}));
+    scene.Destroy(&first->Object());
+    t.Step();
+    EXPECT_EQ(scene.ComponentsOfType<UpdateOnly>(), (std::vector<UpdateOnly*>{derived}));
+    EXPECT_EQ(scene.ComponentsOfType<FromBase>(), (std::vector<FromBase*>{derived}));
+}

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Events/Channels.h"
@@ -115,6 +116,29 @@ TEST_F(ChannelFixture, CallbackUnregisteringEarlierListenersSkipsThemAndCallsNob
     alsoB = true;
     channel->Raise("");
     EXPECT_EQ(heard, (std::vector<std::string>{"A", "C"}));
+}
+
+// Switched off and on again before its turn, a listener is registered when
+// its turn comes, so it hears the raise once; it is now the newest. A raise
+// from inside a callback walks the list as it stands then.
+TEST_F(ChannelFixture, ListenerReRegisteredBeforeItsTurnHearsOnceAndNestedRaisesSeeTheCurrentList) {
+    auto* a = Listen("A");
+    Listen("B");
+    bool nested = false;
+    Listen("C", [&] {
+        a->Object().SetActive(false);
+        a->Object().SetActive(true);
+        if (std::exchange(nested, false)) channel->Raise("");
+    });
+    channel->Raise("");
+    EXPECT_EQ(heard, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(channel->eventListeners.size(), 3u);
+
+    heard.clear();
+    nested = true;  // B, C, A: C's callback raises again, where A is newest
+    channel->Raise("");
+    EXPECT_EQ(heard, (std::vector<std::string>{"A", "C", "A", "C", "B", "B"}));
+    EXPECT_EQ(channel->eventListeners.size(), 3u);
 }
 
 TEST_F(ChannelFixture, FailingCallbackLeavesRaiseAndSkipsTheRest) {
