@@ -44,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (options.sandbox) Fuzz::Check(*options.sandbox >= 0 && *options.sandbox <= 23, "sandbox out of range");
         if (options.seconds) Fuzz::Check(!(*options.seconds < 0), "negative seconds");
         if (options.frames) Fuzz::Check(*options.frames >= 0, "negative frames");
+        if (options.window)
+            Fuzz::Check(options.window->width >= App::kMinWindowWidth && options.window->width <= App::kMaxWindowSide &&
+                            options.window->height >= App::kMinWindowHeight &&
+                            options.window->height <= App::kMaxWindowSide,
+                        "window size out of range");
+        if (options.fps) Fuzz::Check(*options.fps >= App::kMinFps && *options.fps <= App::kMaxFps, "fps out of range");
     }
     return 0;
 }
