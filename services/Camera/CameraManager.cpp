@@ -2,6 +2,8 @@
 
 namespace Services {
 
-void CameraManager::CharsGOCallbck(Engine::SceneObject* pair) { _chars = pair; }
+void CameraManager::CharsGOCallbck(Engine::SceneObject* pair) {
+    _chars = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef(pair);
+}
 
 }  // namespace Services

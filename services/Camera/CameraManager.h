@@ -1,7 +1,9 @@
 // Keeps the wrestler pair now in the arena, as the pair announces itself. The
-// pair is held by a handle, so once it is destroyed it reads as gone.
+// pair is held by a handle, so once it is destroyed it reads as gone (also
+// when the pair is a kept one that is later taken again).
 #pragma once
 #include "engine/Scene.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Services {
 
@@ -13,7 +15,7 @@ public:
     Engine::SceneObject* CurrentPair() const { return _chars.Get(); }
 
 private:
-    Engine::Ref<Engine::SceneObject> _chars;
+    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _chars;
 };
 
 }  // namespace Services

@@ -30,25 +30,6 @@ void ForEachObject(Engine::SceneObject* o, const F& fn) {
 
 }  // namespace
 
-// ---- PooledRef ---------------------------------------------------------------
-
-PooledRef::PooledRef(Engine::SceneObject* object) : _object(object) {
-    if (!object) return;
-    if (PoolMark* mark = object->GetComponent<PoolMark>()) {
-        _mark = mark;
-        _use = mark->Use();
-        _pooled = true;
-    }
-}
-
-Engine::SceneObject* PooledRef::Get() const {
-    Engine::SceneObject* o = _object.Get();
-    if (!o) return nullptr;
-    if (!_pooled) return o;
-    PoolMark* mark = _mark.Get();
-    return mark && mark->Use() == _use ? o : nullptr;
-}
-
 // ---- TemplatePool ------------------------------------------------------------
 
 Engine::SceneObject* TemplatePool::Holder(Engine::Scene& scene) {

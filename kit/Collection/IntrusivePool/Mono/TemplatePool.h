@@ -60,9 +60,20 @@ public:
     PooledRef() = default;
     PooledRef(std::nullptr_t) {}
     // The current use of `object` if it is a pooled instance's root.
-    explicit PooledRef(Engine::SceneObject* object);
+    explicit PooledRef(Engine::SceneObject* object) : _object(object) {
+        if (PoolMark* mark = object ? object->GetComponent<PoolMark>() : nullptr) {
+            _mark = mark;
+            _use = mark->Use();
+            _pooled = true;
+        }
+    }
 
-    Engine::SceneObject* Get() const;
+    Engine::SceneObject* Get() const {
+        Engine::SceneObject* o = _object.Get();
+        if (!o || !_pooled) return o;
+        PoolMark* mark = _mark.Get();
+        return mark && mark->Use() == _use ? o : nullptr;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const Engine::SceneObject* o) const { return Get() == o; }
