@@ -119,15 +119,34 @@ TEST(BotManager, PauseResetAndTwoPlayerRoundsStopTheRhythm) {
         EXPECT_EQ(rig.black.size(), c.blackAfter);
     }
     {
-        SCOPED_TRACE("resume waits for the next Blue release");
+        // The cycle stopped re-arming during the pause; an idle player must
+        // still face a moving bot after the resume.
+        SCOPED_TRACE("a resume after the cycle ended starts the rhythm again");
         BotRig rig;
         rig.chars->BotActiveCommand()(true);
         rig.t.StepGameMs(300);
         rig.bot->PauseBotCallback();
         rig.t.StepGameMs(2000);
+        ASSERT_EQ(rig.black.size(), 2u);
+        const int64_t resumed = BotRig::Now();
         rig.bot->ResumeBotCallback();
-        rig.t.StepGameMs(2000);
-        EXPECT_EQ(rig.black.size(), 2u);
+        rig.t.StepGameMs(2900);
+        ASSERT_GE(rig.black.size(), 6u);
+        EXPECT_TRUE(rig.black[2].down);
+        EXPECT_LE(rig.black[2].ms - resumed, 2 * kFrame);
+    }
+    {
+        SCOPED_TRACE("a resume while a cycle runs starts no second one");
+        BotRig rig;
+        rig.chars->BotActiveCommand()(true);
+        rig.t.StepGameMs(300);
+        rig.bot->PauseBotCallback();
+        rig.t.StepGameMs(200);
+        rig.bot->ResumeBotCallback();
+        rig.t.StepGameMs(3500);
+        ASSERT_GE(rig.black.size(), 5u);
+        for (size_t i = 0; i < rig.black.size(); ++i) EXPECT_EQ(rig.black[i].down, i % 2 == 0) << i;
+        for (size_t i = 1; i < rig.black.size(); ++i) EXPECT_GE(rig.black[i].ms - rig.black[i - 1].ms, 690) << i;
     }
     {
         SCOPED_TRACE("after a reset the next round starts only from the human");
