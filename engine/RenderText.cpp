@@ -30,7 +30,8 @@ TextCache::TextCache(std::string regularPath, std::string boldPath, size_t byteB
 
 TextCache::~TextCache() {
     for (auto& e : _entries) Release(e);
-    for (auto& f : _fonts) TTF_CloseFont(f.font);
+    for (auto& f : _fonts)
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 void TextCache::Release(Entry& entry) {
@@ -39,20 +40,20 @@ void TextCache::Release(Entry& entry) {
 }
 
 TTF_Font* TextCache::Font(int size, bool bold) {
-    for (auto it = _fonts.begin(); it != _fonts.end(); ++it) {
-        if (it->size != size || it->bold != bold) continue;
-        _fonts.splice(_fonts.begin(), _fonts, it);
-        return it->font;
-    }
+    FontSlot& slot = _fonts[bold ? 1 : 0];
     const std::string& path = bold ? _boldPath : _regularPath;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
-    if (!f) throw std::runtime_error("cannot open font \"" + path + "\": " + TTF_GetError());
-    _fonts.push_front({size, bold, f});
-    while (_fonts.size() > kMaxFonts) {
-        TTF_CloseFont(_fonts.back().font);
-        _fonts.pop_back();
+    if (!slot.font) {
+        slot.font = TTF_OpenFont(path.c_str(), size);
+        if (!slot.font) throw std::runtime_error("cannot open font \"" + path + "\": " + TTF_GetError());
+        slot.size = size;
+    } else if (slot.size != size) {
+        // One face a style, set to each size in turn: the strings are kept
+        // rendered, so sizes change only when a new string is drawn.
+        if (TTF_SetFontSize(slot.font, size) != 0)
+            throw std::runtime_error("cannot size font \"" + path + "\": " + TTF_GetError());
+        slot.size = size;
     }
-    return f;
+    return slot.font;
 }
 
 bool TextCache::Measure(const std::string& text, int size, bool bold, int& w, int& h) {

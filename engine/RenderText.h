@@ -2,7 +2,7 @@
 // rendered strings. Each string is kept as an 8-bit coverage mask (what the
 // software rasterizer blends) and, on a window, as a texture made from it.
 // The cache holds at most a byte budget of masks and textures and evicts the
-// least recently drawn strings; fonts are kept for the most recent sizes.
+// least recently drawn strings; each font style is one face, sized as needed.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -27,8 +27,7 @@ public:
         size_t Bytes() const { return mask.size() + (texture ? mask.size() * 4 : 0); }
     };
 
-    static constexpr size_t kDefaultByteBudget = 1u << 20;
-    static constexpr size_t kMaxFonts = 8;
+    static constexpr size_t kDefaultByteBudget = 3u << 20;
 
     // Throws std::runtime_error when the regular font cannot be opened.
     TextCache(std::string regularPath, std::string boldPath, size_t byteBudget = kDefaultByteBudget);
@@ -48,9 +47,8 @@ public:
 
 private:
     struct FontSlot {
-        int size;
-        bool bold;
-        _TTF_Font* font;
+        int size = 0;
+        _TTF_Font* font = nullptr;
     };
     _TTF_Font* Font(int size, bool bold);
     void Trim();
@@ -59,7 +57,7 @@ private:
     std::string _regularPath, _boldPath;
     size_t _budget;
     size_t _bytes = 0;
-    std::list<FontSlot> _fonts;  // most recent first
+    FontSlot _fonts[2];          // regular, bold
     std::list<Entry> _entries;   // most recent first
     std::unordered_multimap<uint64_t, std::list<Entry>::iterator> _index;
 };
