@@ -3,8 +3,11 @@
 // two-player matches in turn, pauses) and the sandbox with autoplay. Every
 // frame is timed on its own, round restarts included; the counters give the
 // median, p90, p99 and the longest frame in microseconds, p99 over the median
-// (the goal is 3 or less) and the same for the frames around a pair change
-// (from three frames before a new pair reports itself to one frame after).
+// (the goal is 3 or less), the same for the frames of a round (a pair on
+// show: the menus and popups between rounds are much cheaper frames, so the
+// whole run's median mixes two kinds of frame) and for the frames around a
+// pair change (from three frames before a new pair reports itself to one
+// frame after).
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
@@ -63,9 +66,10 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
         pairChanged();
     }
 
-    std::vector<double> us;
+    std::vector<double> us, inRound;
     std::vector<int64_t> arrivals;
     us.reserve(static_cast<size_t>(kFrames));
+    inRound.reserve(static_cast<size_t>(kFrames));
     for (auto _ : state) {
         for (int64_t f = 0; f < kFrames && !game.QuitRequested(); ++f) {
             const auto start = std::chrono::steady_clock::now();
@@ -73,6 +77,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
             const auto end = std::chrono::steady_clock::now();
             us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             if (pairChanged()) arrivals.push_back(f);
+            if (lastPair) inRound.push_back(us.back());
         }
     }
     std::vector<double> restart;
@@ -87,6 +92,11 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
     state.counters["p99_us"] = p99;
     state.counters["max_us"] = us.empty() ? 0 : *std::max_element(us.begin(), us.end());
     state.counters["p99_over_p50"] = p50 > 0 ? p99 / p50 : 0;
+    const double r50 = Percentile(inRound, 0.5), r99 = Percentile(inRound, 0.99);
+    state.counters["round_frames"] = static_cast<double>(inRound.size());
+    state.counters["round_p50_us"] = r50;
+    state.counters["round_p99_us"] = r99;
+    state.counters["round_p99_over_p50"] = r50 > 0 ? r99 / r50 : 0;
     state.counters["restarts"] = static_cast<double>(arrivals.size());
     state.counters["restart_p50_us"] = Percentile(restart, 0.5);
     state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());
