@@ -25,6 +25,7 @@ uint64_t KeyHash(const std::string& text, int size, bool bold) {
 
 TextCache::TextCache(std::string regularPath, std::string boldPath, size_t byteBudget)
     : _regularPath(std::move(regularPath)), _boldPath(std::move(boldPath)), _budget(byteBudget) {
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
     Font(24, false);  // fail now, not in the middle of a frame
 }
 
