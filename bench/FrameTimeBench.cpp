@@ -7,11 +7,16 @@
 // show: the menus and popups between rounds are much cheaper frames, so the
 // whole run's median mixes two kinds of frame) and for the frames around a
 // pair change (from three frames before a new pair reports itself to one
-// frame after).
+// frame after). The cpu_ counters give the same spread in this thread's
+// processor time (steadier on a loaded machine), for the whole run, for the
+// frames of a round, and for those split by how many fixed steps the frame
+// ran (cpu_round_0step_, 1step_, 2step_: at the game's time scale a frame
+// runs one or two physics steps).
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,8 +55,49 @@ Engine::GameConfig HeadlessConfig() {
     return config;
 }
 
+// Counts the fixed steps, so each frame can be sorted by how many it ran.
+struct FixedStepCounter : Engine::FrameSystem {
+    int64_t steps = 0;
+    void FixedStep() override { ++steps; }
+};
+
+// Processor time of this thread: on a loaded machine the wall clock of a
+// frame also counts the time the thread waited for a processor.
+double ThreadCpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+// The thread clock is a system call (about a microsecond, not in the vDSO):
+// the median of back-to-back reads is taken off every frame, so the constant
+// does not flatten the ratio.
+double ThreadCpuOverheadUs() {
+    std::vector<double> d;
+    for (int i = 0; i < 2001; ++i) {
+        const double a = ThreadCpuUs();
+        d.push_back(ThreadCpuUs() - a);
+    }
+    std::nth_element(d.begin(), d.begin() + 1000, d.end());
+    return d[1000];
+}
+
+// Median, p90, p99 and the ratio p99 / median of `v` under `prefix`.
+void Spread(benchmark::State& state, const std::string& prefix, const std::vector<double>& v) {
+    const double p50 = Percentile(v, 0.5), p99 = Percentile(v, 0.99);
+    state.counters[prefix + "frames"] = static_cast<double>(v.size());
+    state.counters[prefix + "p50_us"] = p50;
+    state.counters[prefix + "p90_us"] = Percentile(v, 0.9);
+    state.counters[prefix + "p99_us"] = p99;
+    state.counters[prefix + "max_us"] = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+    state.counters[prefix + "p99_over_p50"] = p50 > 0 ? p99 / p50 : 0;
+}
+
 // Times `kFrames` frames after the warm-up and fills the counters.
 void TimeFrames(benchmark::State& state, Engine::Game& game) {
+    auto& stepCounter = game.GetOrAddSystem<FixedStepCounter>();
+    const double cpuOverhead = ThreadCpuOverheadUs();
+    state.counters["cpu_clock_overhead_us"] = cpuOverhead;
     Engine::Ref<Chars::MVVM::ViewModel::CharsViewModel> vm;
     Engine::SceneObject* lastPair = nullptr;
     auto pairChanged = [&] {
@@ -66,18 +112,28 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
         pairChanged();
     }
 
-    std::vector<double> us, inRound;
+    std::vector<double> us, inRound, cpu, cpuRound;
+    std::vector<double> cpuRoundBySteps[3];  // frames of a round with 0, 1, 2+ fixed steps
     std::vector<int64_t> arrivals;
     us.reserve(static_cast<size_t>(kFrames));
     inRound.reserve(static_cast<size_t>(kFrames));
+    cpu.reserve(static_cast<size_t>(kFrames));
+    cpuRound.reserve(static_cast<size_t>(kFrames));
     for (auto _ : state) {
         for (int64_t f = 0; f < kFrames && !game.QuitRequested(); ++f) {
+            const int64_t stepsBefore = stepCounter.steps;
+            const double cpuStart = ThreadCpuUs();
             const auto start = std::chrono::steady_clock::now();
             game.Step();
             const auto end = std::chrono::steady_clock::now();
+            cpu.push_back(std::max(0.0, ThreadCpuUs() - cpuStart - cpuOverhead));
             us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             if (pairChanged()) arrivals.push_back(f);
-            if (lastPair) inRound.push_back(us.back());
+            if (lastPair) {
+                inRound.push_back(us.back());
+                cpuRound.push_back(cpu.back());
+                cpuRoundBySteps[std::min<int64_t>(2, stepCounter.steps - stepsBefore)].push_back(cpu.back());
+            }
         }
     }
     std::vector<double> restart;
@@ -97,6 +153,9 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
     state.counters["round_p50_us"] = r50;
     state.counters["round_p99_us"] = r99;
     state.counters["round_p99_over_p50"] = r50 > 0 ? r99 / r50 : 0;
+    Spread(state, "cpu_", cpu);
+    Spread(state, "cpu_round_", cpuRound);
+    for (int k = 0; k < 3; ++k) Spread(state, "cpu_round_" + std::to_string(k) + "step_", cpuRoundBySteps[k]);
     state.counters["restarts"] = static_cast<double>(arrivals.size());
     state.counters["restart_p50_us"] = Percentile(restart, 0.5);
     state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());
