@@ -14,13 +14,33 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace Engine {
 namespace {
 std::vector<InputEvent> g_frameEvents;
-std::set<SDL_Keycode> g_held, g_down, g_up;
+
+// A handful of keys at a time: a flat list with room kept, so a key press
+// never allocates.
+class KeySet {
+public:
+    KeySet() { _keys.reserve(32); }
+    bool Has(SDL_Keycode key) const { return std::find(_keys.begin(), _keys.end(), key) != _keys.end(); }
+    void Add(SDL_Keycode key) {
+        if (!Has(key)) _keys.push_back(key);
+    }
+    void Remove(SDL_Keycode key) {
+        if (auto it = std::find(_keys.begin(), _keys.end(), key); it != _keys.end()) {
+            *it = _keys.back();
+            _keys.pop_back();
+        }
+    }
+    void Clear() { _keys.clear(); }
+
+private:
+    std::vector<SDL_Keycode> _keys;
+};
+KeySet g_held, g_down, g_up;
 // Delivery walks this list in place: a removal during a walk only clears the
 // entry (id 0), and the list is compacted once the outermost walk ends.
 struct ListenerEntry {
@@ -44,9 +64,9 @@ std::map<std::string, VerbRange>& Verbs() {
 SDL_Keycode KeyFromName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()); }
 }  // namespace
 
-bool Input::GetKeyDown(SDL_Keycode key) { return g_down.count(key) > 0; }
-bool Input::GetKey(SDL_Keycode key) { return g_held.count(key) > 0; }
-bool Input::GetKeyUp(SDL_Keycode key) { return g_up.count(key) > 0; }
+bool Input::GetKeyDown(SDL_Keycode key) { return g_down.Has(key); }
+bool Input::GetKey(SDL_Keycode key) { return g_held.Has(key); }
+bool Input::GetKeyUp(SDL_Keycode key) { return g_up.Has(key); }
 bool Input::GetKeyDown(const std::string& n) { return GetKeyDown(KeyFromName(n)); }
 bool Input::GetKey(const std::string& n) { return GetKey(KeyFromName(n)); }
 bool Input::GetKeyUp(const std::string& n) { return GetKeyUp(KeyFromName(n)); }
@@ -75,24 +95,24 @@ void Input::RemoveListener(int id) {
 
 void Input::Reset() {
     g_frameEvents.clear();
-    g_held.clear();
-    g_down.clear();
-    g_up.clear();
+    g_held.Clear();
+    g_down.Clear();
+    g_up.Clear();
 }
 
 void Input::BeginFrame() {
     g_frameEvents.clear();
-    g_down.clear();
-    g_up.clear();
+    g_down.Clear();
+    g_up.Clear();
 }
 
 void Input::Deliver(const InputEvent& e) {
     if (e.type == InputEventType::KeyDown) {
-        if (!g_held.count(e.key)) g_down.insert(e.key);
-        g_held.insert(e.key);
+        if (!g_held.Has(e.key)) g_down.Add(e.key);
+        g_held.Add(e.key);
     } else if (e.type == InputEventType::KeyUp) {
-        g_held.erase(e.key);
-        g_up.insert(e.key);
+        g_held.Remove(e.key);
+        g_up.Add(e.key);
     }
     g_frameEvents.push_back(e);
     // By index, up to the count at the start: a listener added meanwhile waits for the next event.

@@ -12,6 +12,8 @@
 namespace Engine {
 
 namespace {
+constexpr size_t kContactRoom = 512;
+
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 void CheckLayer(int layer) {
@@ -72,6 +74,12 @@ b2World& Physics2D::World() {
         _world->SetContactListener(_callbacks.get());
         _world->SetContactFilter(_callbacks.get());
         _world->SetDestructionListener(_callbacks.get());
+        // Room for the contacts of a busy round up front, so the lists do not
+        // grow (and allocate) in the middle of play.
+        _touching.reserve(kContactRoom);
+        _events.reserve(kContactRoom);
+        _delivering.reserve(kContactRoom);
+        _targets.reserve(64);
     }
     return *_world;
 }

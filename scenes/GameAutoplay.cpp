@@ -12,25 +12,43 @@ namespace Scenes {
 
 namespace {
 constexpr int64_t kTapGapMs = 250;  // between two taps, so a screen has time to react
+
+// The buttons looked for every frame, made once: a name longer than the
+// short-string buffer would otherwise be a heap string per look.
+const std::string kPermissionAllowButton = "PermissionAllowButton";
+const std::string kConsentAgreeButton = "ConsentAgreeButton";
+const std::string kInterstitialCloseButton = "InterstitialCloseButton";
+const std::string kRatingOkayButton = "RatingOkayButton";
+const std::string kTOSAcceptButton = "TOSAcceptButton";
+const std::string kRateUsNoButton = "RateUsNoButton";
+const std::string kWelcomeOkayButton = "WelcomeOkayButton";
+const std::string kPauseResumeButton = "PauseResumeButton";
+const std::string kPauseMainButton = "PauseMainButton";
+const std::string kRetryButton = "RetryButton";
+const std::string kHUDPauseButton = "HUDPauseButton";
+const std::string kMainOnePlayerButton = "MainOnePlayerButton";
+const std::string kMainTwoPlayersButton = "MainTwoPlayersButton";
 }
 
 void GameAutoplay::Start() {
     _random.seed(settings.seed);
     _players = {{"BluePlayerButton", SDLK_l}, {"RedPlayerButton", SDLK_s}};
     _lastChangeMs = Engine::Time::GameTimeMs();
+    _states.reserve(machines.size());
+    _lastStates.reserve(machines.size());
 }
 
 void GameAutoplay::Update() {
     if (_quitting) return;
     watchStall();
     if (_quitting) return;
-    if (!_pendingUp.empty()) {
+    if (_upPending) {
         Engine::InputEvent up;
         up.type = Engine::InputEventType::PointerUp;
         up.x = _upX;
         up.y = _upY;
         Engine::Game::Current().PostInput(up);
-        _pendingUp.clear();
+        _upPending = false;
         return;
     }
     playButtons();
@@ -38,38 +56,38 @@ void GameAutoplay::Update() {
     if (now < _quietUntilMs) return;
     // The system dialogs and the advert card listen even while the game's
     // own screens are switched off: allow, agree, close, okay.
-    if (tap("PermissionAllowButton") || tap("ConsentAgreeButton") || tap("InterstitialCloseButton") ||
-        tap("RatingOkayButton"))
+    if (tap(kPermissionAllowButton) || tap(kConsentAgreeButton) || tap(kInterstitialCloseButton) ||
+        tap(kRatingOkayButton))
         return;
     if (!uiOn()) return;
 
-    if (tap("TOSAcceptButton") || tap("RateUsNoButton") || tap("WelcomeOkayButton")) return;
-    if (hears("PauseResumeButton")) {
+    if (tap(kTOSAcceptButton) || tap(kRateUsNoButton) || tap(kWelcomeOkayButton)) return;
+    if (hears(kPauseResumeButton)) {
         if (chance(settings.pauseMainChance)) {
-            if (tap("PauseMainButton")) {
+            if (tap(kPauseMainButton)) {
                 ++_matchesOver;
                 _inMatch = false;
             }
         } else {
-            tap("PauseResumeButton");
+            tap(kPauseResumeButton);
         }
         return;
     }
-    if (hears("RetryButton")) {
+    if (hears(kRetryButton)) {
         // The match is won: play again, or go back through the HUD's back button.
         const bool last = _matchesOver + 1 >= settings.matches;
         if (last || chance(settings.leaveAfterWinChance)) {
-            if (!hears("HUDPauseButton")) return;  // the HUD is still coming in
-            tap("HUDPauseButton");
+            if (!hears(kHUDPauseButton)) return;  // the HUD is still coming in
+            tap(kHUDPauseButton);
             _inMatch = false;
         } else {
-            tap("RetryButton");
+            tap(kRetryButton);
             ++_matchesStarted;
         }
         ++_matchesOver;
         return;
     }
-    if (hears("MainOnePlayerButton")) {
+    if (hears(kMainOnePlayerButton)) {
         if (_matchesOver >= settings.matches) {
             Engine::Log::Info("Autoplay: {0} {1} over, back at the main menu", _matchesOver, _matchesOver == 1 ? "match" : "matches");
             _quitting = true;
@@ -78,16 +96,16 @@ void GameAutoplay::Update() {
         }
         bool two = settings.twoPlayers;
         if (settings.alternateGameTypes) two = (_matchesStarted % 2) == 1;
-        if (tap(two ? "MainTwoPlayersButton" : "MainOnePlayerButton")) {
+        if (tap(two ? kMainTwoPlayersButton : kMainOnePlayerButton)) {
             ++_matchesStarted;
             _inMatch = true;
         }
         return;
     }
     // A pause now and then during a round, rolled once a second of game time.
-    if (_inMatch && settings.pauseChancePerSecond > 0 && hears("HUDPauseButton") && now - _lastPauseRollMs >= 1000) {
+    if (_inMatch && settings.pauseChancePerSecond > 0 && hears(kHUDPauseButton) && now - _lastPauseRollMs >= 1000) {
         _lastPauseRollMs = now;
-        if (chance(settings.pauseChancePerSecond)) tap("HUDPauseButton");
+        if (chance(settings.pauseChancePerSecond)) tap(kHUDPauseButton);
     }
 }
 
@@ -123,7 +141,7 @@ bool GameAutoplay::tap(const std::string& button) {
     down.x = middle.x;
     down.y = middle.y;
     Engine::Game::Current().PostInput(down);
-    _pendingUp = button;
+    _upPending = true;
     _upX = down.x;
     _upY = down.y;
     _quietUntilMs = Engine::Time::GameTimeMs() + kTapGapMs;
@@ -159,11 +177,10 @@ void GameAutoplay::key(SDL_Keycode code, bool down) {
 
 void GameAutoplay::watchStall() {
     const int64_t now = Engine::Time::GameTimeMs();
-    std::vector<const void*> states;
-    states.reserve(machines.size());
-    for (auto* m : machines) states.push_back(m ? m->CurrentState() : nullptr);
-    if (states != _lastStates) {
-        _lastStates = std::move(states);
+    _states.clear();
+    for (auto* m : machines) _states.push_back(m ? m->CurrentState() : nullptr);
+    if (_states != _lastStates) {
+        _lastStates.swap(_states);
         _lastChangeMs = now;
         return;
     }

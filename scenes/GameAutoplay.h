@@ -80,12 +80,12 @@ private:
 
     std::mt19937 _random;
     std::vector<PlayerKey> _players;
-    std::string _pendingUp;      // a pointer-up for the button tapped last frame
+    bool _upPending = false;     // a pointer-up for the button tapped last frame
     float _upX = 0, _upY = 0;
     int64_t _quietUntilMs = 0;   // no tap before this game time
     int _matchesStarted = 0, _matchesOver = 0;
     bool _inMatch = false, _quitting = false;
-    std::vector<const void*> _lastStates;
+    std::vector<const void*> _lastStates, _states;  // the machines' states last frame and now
     int64_t _lastChangeMs = 0, _longestQuietMs = 0, _lastPauseRollMs = 0;
 };
 

@@ -75,13 +75,13 @@ void SandboxDirector::Update() {
 
 void SandboxDirector::handleKey(Button& button, CharType colour, SDL_Keycode key, bool down) {
     if (key != button.keyA && key != button.keyB) return;
-    if (down) {
-        if (!button.held.insert(key).second) return;
-        if (button.held.size() == 1) _chars->ButtonPressedCommand().Invoke(colour);
-    } else {
-        if (!button.held.erase(key)) return;
-        if (button.held.empty()) _chars->ButtonReleasedCommand().Invoke(colour);
-    }
+    bool& held = key == button.keyA ? button.heldA : button.heldB;
+    const bool other = key == button.keyA ? button.heldB : button.heldA;
+    if (held == down) return;  // a repeat, or a release of a key not held
+    held = down;
+    if (other) return;  // the other key still holds the button
+    if (down) _chars->ButtonPressedCommand().Invoke(colour);
+    else _chars->ButtonReleasedCommand().Invoke(colour);
 }
 
 void SandboxDirector::OnRender(Engine::Renderer& r) {

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/Game.h"
@@ -51,7 +50,7 @@ private:
     // down, released when the last comes up.
     struct Button {
         SDL_Keycode keyA, keyB;
-        std::set<SDL_Keycode> held;
+        bool heldA = false, heldB = false;
     };
 
     Engine::Task run();
@@ -62,8 +61,8 @@ private:
 
     std::shared_ptr<Map::MetaMVVM::Model::IMapModel> _map;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _chars;
-    Button _right{SDLK_l, SDLK_RSHIFT, {}};
-    Button _left{SDLK_s, SDLK_LSHIFT, {}};
+    Button _right{SDLK_l, SDLK_RSHIFT, false, false};
+    Button _left{SDLK_s, SDLK_LSHIFT, false, false};
     bool _roundLive = false;
     int _rounds = 0;
     int _blueScores = 0, _leftScores = 0;

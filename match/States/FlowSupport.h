@@ -50,12 +50,13 @@ public:
 
     // Like Engine::Bind (same identity, so removal matches), but an exception
     // leaving the handler is logged as "<name> on \"<object>\" failed: <message>".
+    // The wrapper holds only the object, the member and the name, so it fits
+    // the handler's inline room and binding it allocates nothing.
     template <class O, class T, class R, class... P>
     static auto Guarded(O* self, R (T::*member)(P...), const char* name) {
         auto handler = Engine::Bind(self, member);
-        const Engine::Component* component = self;
-        handler.fn = [inner = std::move(handler.fn), component, name](P... args) {
-            Engine::SafeCall(name, component, [&] { inner(args...); });
+        handler.fn = [self, member, name](P... args) {
+            Engine::SafeCall(name, self, [&] { (static_cast<T*>(self)->*member)(args...); });
         };
         return handler;
     }
