@@ -156,7 +156,13 @@ void Game::PollInput() {
     _posting.clear();
 }
 
-void Game::PostInput(InputEvent event) { _posted.push_back(std::move(event)); }
+void Game::PostInput(InputEvent event) {
+    // Room for a busy frame's events up front: the two queues swap each
+    // frame, so both soon keep it and posting in play does not allocate.
+    constexpr size_t kRoom = 16;
+    if (_posted.capacity() < kRoom) _posted.reserve(kRoom);
+    _posted.push_back(std::move(event));
+}
 
 void Game::Step() {
     // 1. clocks

@@ -114,6 +114,7 @@ void Input::Deliver(const InputEvent& e) {
         g_held.Remove(e.key);
         g_up.Add(e.key);
     }
+    if (g_frameEvents.capacity() < 32) g_frameEvents.reserve(32);  // kept: a frame's events do not allocate
     g_frameEvents.push_back(e);
     // By index, up to the count at the start: a listener added meanwhile waits for the next event.
     struct Walk {

@@ -107,12 +107,18 @@ private:
             else throw std::invalid_argument("no transition for the trigger in the current state");
             return;
         }
-        auto transition = it->second.permits.at(t);
-        auto exits = it->second.exit;
-        for (auto& a : exits) a();
-        _state = transition.target;
-        auto entries = _reps[_state].entry;
-        for (auto& a : entries) a();
+        const State target = it->second.permits.at(t).target;
+        // The actions are walked in place (map nodes do not move); those
+        // listed when the walk began run, each once.
+        RunAll(it->second.exit);
+        _state = target;
+        RunAll(_reps[_state].entry);
+    }
+
+    template <class Actions>
+    static void RunAll(const Actions& actions) {
+        const size_t n = actions.size();
+        for (size_t i = 0; i < n && i < actions.size(); ++i) actions[i]();
     }
 
     State _state;
