@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/Time.h"
@@ -12,6 +13,7 @@ namespace {
 LogLevel g_level = LogLevel::Info;
 Log::Observer g_observer;
 std::mutex g_observerMutex;
+std::atomic<bool> g_hasObserver{false};
 
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -46,9 +48,15 @@ void Log::Write(LogLevel level, const std::string& message) {
                  Time::GameTimeMs(), message);
 }
 
+bool Log::Wanted(LogLevel level) {
+    if (g_hasObserver.load(std::memory_order_acquire)) return true;
+    return !(level < g_level || g_level == LogLevel::Off);
+}
+
 void Log::SetObserver(Observer observer) {
     std::lock_guard lock(g_observerMutex);
     g_observer = std::move(observer);
+    g_hasObserver.store(static_cast<bool>(g_observer), std::memory_order_release);
 }
 
 }  // namespace Engine

@@ -20,12 +20,12 @@ public:
 
     template <class... A>
     static void Info(fmt::format_string<A...> f, A&&... args) {
-        Write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
+        if (Wanted(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<A>(args)...));
     }
     static void Info(const std::string& message) { Write(LogLevel::Info, message); }
     template <class... A>
     static void Error(fmt::format_string<A...> f, A&&... args) {
-        Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
+        if (Wanted(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
     }
     static void Error(const std::string& message) { Write(LogLevel::Error, message); }
 
@@ -33,6 +33,9 @@ public:
     // whatever the level filter says. Pass an empty function to remove it.
     using Observer = std::function<void(LogLevel, const std::string&)>;
     static void SetObserver(Observer observer);
+    // Whether a line of this level goes anywhere (the filter passes it or an
+    // observer listens): a line nobody gets is not even formatted.
+    static bool Wanted(LogLevel level);
 };
 
 }  // namespace Engine
