@@ -141,8 +141,9 @@ void PeakRss(benchmark::State& state, std::vector<std::string> args) {
         return;
     }
     const fs::path dir = TempDir("rss");
+    // "DIR" at the start of an argument stands for the bench's own temporary folder.
     for (auto& a : args)
-        if (a == "DIR") a = dir.string();
+        if (a.rfind("DIR", 0) == 0) a = dir.string() + a.substr(3);
     args.insert(args.end(), {"--prefs", (dir / "prefs.sqlite").string(), "--log-level", "off"});
     double peakMb = 0;
     for (auto _ : state) {
