@@ -1,4 +1,5 @@
 #include "engine/RenderRaster.h"
+#include "engine/RenderOutlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,37 +151,20 @@ private:
 
 namespace {
 
-// The polygon the circle is drawn as: more sides for larger circles.
 void CircleOutline(Vec2 c, float radius, Outline& out) {
-    const int seg = std::clamp(static_cast<int>(radius * 0.8f), 12, 64);
-    for (int i = 0; i < seg; ++i) {
-        const float a = 2.0f * 3.14159265f * i / seg;
-        out.Add({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
-    }
+    Outlines::Circle(c, radius, Outlines::CircleSegments(radius), [&out](Vec2 p) { out.Add(p); });
 }
 
-// A rounded rectangle: eight sides on each corner.
+// A corner too small to see is drawn square.
 void RoundedOutline(float x, float y, float w, float h, float radius, Outline& out) {
-    radius = std::max(0.0f, std::min(radius, std::min(w, h) / 2));
-    if (radius < 0.5f) {
+    if (std::max(0.0f, std::min(radius, std::min(w, h) / 2)) < 0.5f) {
         out.Add({x, y});
         out.Add({x + w, y});
         out.Add({x + w, y + h});
         out.Add({x, y + h});
         return;
     }
-    constexpr int seg = 8;
-    const Vec2 centres[4] = {{x + w - radius, y + radius},
-                             {x + w - radius, y + h - radius},
-                             {x + radius, y + h - radius},
-                             {x + radius, y + radius}};
-    for (int k = 0; k < 4; ++k) {
-        const float start = -90.0f + 90.0f * k;
-        for (int i = 0; i <= seg; ++i) {
-            const float a = (start + 90.0f * i / seg) * kDegToRad;
-            out.Add({centres[k].x + radius * std::cos(a), centres[k].y + radius * std::sin(a)});
-        }
-    }
+    Outlines::RoundedRect(x, y, w, h, radius, [&out](Vec2 p) { out.Add(p); });
 }
 
 }  // namespace

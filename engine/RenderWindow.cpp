@@ -5,13 +5,12 @@
 #include <cmath>
 
 #include "engine/Render.h"
+#include "engine/RenderOutlines.h"
 #include "engine/RenderStatic.h"
 
 namespace Engine {
 
 namespace {
-
-constexpr int kCornerSegments = 8;
 
 SDL_Vertex Vertex(Vec2 p, Color c) {
     SDL_Vertex v{};
@@ -20,31 +19,15 @@ SDL_Vertex Vertex(Vec2 p, Color c) {
     return v;
 }
 
-// The outline of a rounded rectangle, clockwise from the top right corner:
-// 4 * (kCornerSegments + 1) points.
 void RoundedOutline(float x, float y, float w, float h, float radius, std::vector<Vec2>& out) {
-    radius = std::max(0.0f, std::min(radius, std::min(w, h) / 2));
-    const Vec2 centres[4] = {{x + w - radius, y + radius},
-                             {x + w - radius, y + h - radius},
-                             {x + radius, y + h - radius},
-                             {x + radius, y + radius}};
-    for (int k = 0; k < 4; ++k) {
-        const float start = -90.0f + 90.0f * k;
-        for (int i = 0; i <= kCornerSegments; ++i) {
-            const float a = (start + 90.0f * i / kCornerSegments) * kDegToRad;
-            out.push_back({centres[k].x + radius * std::cos(a), centres[k].y + radius * std::sin(a)});
-        }
-    }
+    Outlines::RoundedRect(x, y, w, h, radius, [&out](Vec2 p) { out.push_back(p); });
 }
 
 void CircleOutline(Vec2 c, float radius, int segments, std::vector<Vec2>& out) {
-    for (int i = 0; i < segments; ++i) {
-        const float a = 2.0f * 3.14159265f * i / segments;
-        out.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
-    }
+    Outlines::Circle(c, radius, segments, [&out](Vec2 p) { out.push_back(p); });
 }
 
-int CircleSegments(float radius) { return std::clamp(static_cast<int>(radius * 0.8f), 12, 64); }
+using Outlines::CircleSegments;
 
 void Fan(std::vector<SDL_Vertex>& v, const Vec2* pts, size_t n, Color c) {
     for (size_t i = 1; i + 1 < n; ++i) {
