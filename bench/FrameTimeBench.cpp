@@ -11,10 +11,13 @@
 // processor time (steadier on a loaded machine), for the whole run, for the
 // frames of a round, and for those split by how many fixed steps the frame
 // ran (cpu_round_0step_, 1step_, 2step_: at the game's time scale a frame
-// runs one or two physics steps).
+// runs one or two physics steps), and for those split by whether any
+// wrestler's body was awake after the frame (cpu_round_asleep_, awake_: Box2D
+// puts bodies at rest to sleep, and a sleeping pair costs no solver work).
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@
 
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Physics.h"
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
 #include "scenes/GameAutoplay.h"
@@ -63,6 +67,13 @@ struct FixedStepCounter : Engine::FrameSystem {
 
 // Processor time of this thread: on a loaded machine the wall clock of a
 // frame also counts the time the thread waited for a processor.
+// Whether any moving body of the world is awake (read outside the timed part).
+bool AnyBodyAwake() {
+    for (const b2Body* b = Engine::Physics2D::Get().World().GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
+    return false;
+}
+
 double ThreadCpuUs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -114,6 +125,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
 
     std::vector<double> us, inRound, cpu, cpuRound;
     std::vector<double> cpuRoundBySteps[3];  // frames of a round with 0, 1, 2+ fixed steps
+    std::vector<double> cpuRoundByAwake[2];  // frames of a round with the pair asleep, awake
     std::vector<int64_t> arrivals;
     us.reserve(static_cast<size_t>(kFrames));
     inRound.reserve(static_cast<size_t>(kFrames));
@@ -133,6 +145,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
                 inRound.push_back(us.back());
                 cpuRound.push_back(cpu.back());
                 cpuRoundBySteps[std::min<int64_t>(2, stepCounter.steps - stepsBefore)].push_back(cpu.back());
+                cpuRoundByAwake[AnyBodyAwake() ? 1 : 0].push_back(cpu.back());
             }
         }
     }
@@ -156,6 +169,8 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
     Spread(state, "cpu_", cpu);
     Spread(state, "cpu_round_", cpuRound);
     for (int k = 0; k < 3; ++k) Spread(state, "cpu_round_" + std::to_string(k) + "step_", cpuRoundBySteps[k]);
+    Spread(state, "cpu_round_asleep_", cpuRoundByAwake[0]);
+    Spread(state, "cpu_round_awake_", cpuRoundByAwake[1]);
     state.counters["restarts"] = static_cast<double>(arrivals.size());
     state.counters["restart_p50_us"] = Percentile(restart, 0.5);
     state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());
