@@ -3,7 +3,7 @@
 // after every score) and the whole game played by the autoplay player (flows,
 // UI, bot; one- and two-player matches in turn, pauses, replays).
 //
-//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N]
+//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N] [--sites]
 //
 // Every frame is counted (global operator new is replaced here) and put in one
 // of three groups:
@@ -19,6 +19,12 @@
 // A steady frame (restart or play) must allocate nothing. If one does, the
 // program prints the frames and, for the first allocations of the first such
 // frames, their call stacks symbolised with addr2line, and exits 1.
+//
+// --sites plays the whole game once more and records the stack of every
+// allocation in its steady frames, then prints them grouped by the first stack
+// frame in the game's own sources (the place that asked, not the library code
+// below it), with the allocations and frames of each, most allocations first,
+// and the callers that reached it.
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
@@ -30,9 +36,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -65,18 +74,41 @@ bool gCapturing = false;
 long gCurrentFrame = 0;
 thread_local bool tInHook = false;
 
+// Every allocation of the frames --sites looks at (the pages of this buffer
+// are only touched as it fills).
+constexpr int kMaxSiteStacks = 1 << 16;
+Stack gSiteStacks[kMaxSiteStacks];
+std::atomic<int> gSiteStackCount{0};
+std::atomic<long> gSiteOverflow{0};
+bool gSiteCapturing = false;
+
 [[gnu::noinline]] void ReleaseBlock(void* p) noexcept { std::free(p); }
 
-void Record(std::size_t size) {
-    if (!gCapturing || tInHook) return;
-    int slot = gStackCount.load(std::memory_order_relaxed);
-    if (slot >= kMaxStacks) return;
-    tInHook = true;
-    gStackCount.store(slot + 1, std::memory_order_relaxed);
-    Stack& s = gStacks[slot];
+void Capture(Stack& s, std::size_t size) {
     s.depth = ::backtrace(s.frames, kStackDepth);
     s.frame = gCurrentFrame;
     s.size = size;
+}
+
+void Record(std::size_t size) {
+    if ((!gCapturing && !gSiteCapturing) || tInHook) return;
+    tInHook = true;
+    if (gCapturing) {
+        const int slot = gStackCount.load(std::memory_order_relaxed);
+        if (slot < kMaxStacks) {
+            gStackCount.store(slot + 1, std::memory_order_relaxed);
+            Capture(gStacks[slot], size);
+        }
+    }
+    if (gSiteCapturing) {
+        const int slot = gSiteStackCount.load(std::memory_order_relaxed);
+        if (slot < kMaxSiteStacks) {
+            gSiteStackCount.store(slot + 1, std::memory_order_relaxed);
+            Capture(gSiteStacks[slot], size);
+        } else {
+            gSiteOverflow.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
     tInHook = false;
 }
 
@@ -308,24 +340,184 @@ Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
     return run;
 }
 
-// Plays `game` again up to the last of `frames`, recording the stacks of at
-// most `perFrame` allocations in each of them, and prints them.
-void Replay(Engine::Game& game, const std::vector<long>& frames, int perFrame) {
+// Plays `game` again up to the last frame either list names, recording the
+// stacks of at most `perFrame` allocations in each of `frames` and of every
+// allocation in each of `siteFrames` (both sorted), and prints the first ones.
+void Replay(Engine::Game& game, const std::vector<long>& frames, int perFrame,
+            const std::vector<long>& siteFrames = {}) {
     gStackCount.store(0);
-    size_t next = 0;
-    for (long f = 0; next < frames.size(); ++f) {
+    gSiteStackCount.store(0);
+    gSiteOverflow.store(0);
+    const long last = std::max(frames.empty() ? -1L : frames.back(), siteFrames.empty() ? -1L : siteFrames.back());
+    size_t next = 0, nextSite = 0;
+    for (long f = 0; f <= last; ++f) {
         gCurrentFrame = f;
-        gCapturing = f == frames[next];
+        const bool stacks = next < frames.size() && f == frames[next] && gStackCount.load() < kMaxStacks;
+        gCapturing = stacks;
+        gSiteCapturing = nextSite < siteFrames.size() && f == siteFrames[nextSite];
         const int before = gStackCount.load();
         game.Step();
         gCapturing = false;
-        if (f == frames[next]) {
+        if (gSiteCapturing) ++nextSite;
+        gSiteCapturing = false;
+        if (next < frames.size() && f == frames[next]) {
             ++next;
             if (gStackCount.load() - before > perFrame) gStackCount.store(std::min(before + perFrame, kMaxStacks));
-            if (gStackCount.load() >= kMaxStacks) break;
+        }
+        if (game.QuitRequested()) break;
+    }
+    if (!frames.empty()) PrintStacks();
+}
+
+// One source place of an inlined chain: function, file and line.
+struct Place {
+    std::string function;
+    std::string file;
+    int line = 0;
+};
+
+// The places of one return address, innermost inlined function first.
+using Chain = std::vector<Place>;
+
+// The game's own sources: the folder above this file's "bench/".
+std::string SourceRoot() {
+    const std::string self = __FILE__;
+    const auto cut = self.rfind("bench/");
+    return self.size() && self[0] == '/' && cut != std::string::npos ? self.substr(0, cut) : std::string();
+}
+
+bool IsProjectFile(const std::string& file, const std::string& root) {
+    if (file.empty() || file[0] == '?' || file.find("bench/AllocationBench.cpp") != std::string::npos) return false;
+    if (!root.empty()) return file.rfind(root, 0) == 0;
+    return file.rfind("/usr/", 0) != 0;
+}
+
+// Symbolises every distinct return address of the site stacks: one addr2line
+// run per binary file, inlined frames included.
+std::unordered_map<void*, Chain> Symbolise(int count, const std::filesystem::path& dir) {
+    std::map<std::string, std::vector<std::pair<void*, uintptr_t>>> byFile;
+    std::unordered_map<void*, Chain> chains;
+    for (int i = 0; i < count; ++i) {
+        const Stack& s = gSiteStacks[i];
+        for (int d = 2; d < s.depth; ++d) {
+            if (!chains.emplace(s.frames[d], Chain{}).second) continue;
+            void* pc = static_cast<char*>(s.frames[d]) - 1;
+            Dl_info info{};
+            if (!::dladdr(pc, &info) || !info.dli_fname) continue;
+            const auto* header = static_cast<const Elf64_Ehdr*>(info.dli_fbase);
+            const uintptr_t base = header->e_type == ET_EXEC ? 0 : reinterpret_cast<uintptr_t>(info.dli_fbase);
+            byFile[info.dli_fname].emplace_back(s.frames[d], reinterpret_cast<uintptr_t>(pc) - base);
         }
     }
-    PrintStacks();
+    const std::string list = (dir / "addresses.txt").string();
+    for (const auto& [file, addresses] : byFile) {
+        if (FILE* out = std::fopen(list.c_str(), "w")) {
+            for (const auto& a : addresses) std::fprintf(out, "%#zx\n", static_cast<size_t>(a.second));
+            std::fclose(out);
+        }
+        const std::string cmd = "addr2line -C -f -i -a -e '" + file + "' < '" + list + "' 2>/dev/null";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) continue;
+        // Output: per address its "0x..." line, then function and file:line
+        // pairs, innermost first.
+        std::vector<std::string> lines;
+        char* buffer = nullptr;
+        size_t capacity = 0;
+        ssize_t n;
+        while ((n = ::getline(&buffer, &capacity, p)) >= 0) {
+            std::string l(buffer, static_cast<size_t>(n));
+            if (!l.empty() && l.back() == '\n') l.pop_back();
+            lines.push_back(std::move(l));
+        }
+        std::free(buffer);
+        ::pclose(p);
+        size_t a = 0;
+        Chain* chain = nullptr;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind("0x", 0) == 0) {
+                chain = a < addresses.size() ? &chains[addresses[a++].first] : nullptr;
+                continue;
+            }
+            if (!chain || i + 1 >= lines.size()) continue;
+            Place place;
+            place.function = lines[i];
+            std::string where = lines[++i];
+            if (const auto d = where.find(" (discriminator"); d != std::string::npos) where.resize(d);
+            if (const auto colon = where.rfind(':'); colon != std::string::npos) {
+                place.line = std::atoi(where.c_str() + colon + 1);
+                where.resize(colon);
+            }
+            place.file = where;
+            chain->push_back(std::move(place));
+        }
+    }
+    return chains;
+}
+
+std::string Shorten(const std::string& text, size_t most) {
+    return text.size() <= most ? text : text.substr(0, most - 3) + "...";
+}
+
+// The site stacks grouped by their first place in the game's sources.
+void PrintSites(const std::filesystem::path& dir) {
+    const int count = std::min(gSiteStackCount.load(), kMaxSiteStacks);
+    std::printf("\nSteady allocations of the whole game by place in the game's code");
+    if (gSiteOverflow.load() > 0) std::printf(" (the first %d; %ld more not recorded)", count, gSiteOverflow.load());
+    std::printf(":\n");
+    if (count == 0) {
+        std::printf("  none\n");
+        return;
+    }
+    const auto chains = Symbolise(count, dir);
+    const std::string root = SourceRoot();
+    auto name = [&](const Place& p) {
+        const std::string file = !root.empty() && p.file.rfind(root, 0) == 0 ? p.file.substr(root.size()) : p.file;
+        return Shorten(p.function, 150) + "  " + file + ":" + std::to_string(p.line);
+    };
+    struct Site {
+        long allocations = 0, frames = 0, lastFrame = -1;
+        std::map<std::string, long> callers;
+    };
+    std::map<std::string, Site> sites;
+    long frames = 0, lastFrame = -1;
+    for (int i = 0; i < count; ++i) {
+        const Stack& s = gSiteStacks[i];
+        const Place* site = nullptr;
+        const Place* caller = nullptr;
+        for (int d = 2; d < s.depth && !caller; ++d) {
+            const auto found = chains.find(s.frames[d]);
+            if (found == chains.end()) continue;
+            for (const Place& p : found->second) {
+                if (!IsProjectFile(p.file, root)) continue;
+                if (!site) site = &p;
+                else if (p.function != site->function) {
+                    caller = &p;
+                    break;
+                }
+            }
+        }
+        Site& entry = sites[site ? name(*site) : std::string("(no frame in the game's code)")];
+        ++entry.allocations;
+        if (entry.lastFrame != s.frame) ++entry.frames;
+        entry.lastFrame = s.frame;
+        ++entry.callers[caller ? name(*caller) : std::string("?")];
+        if (lastFrame != s.frame) ++frames;
+        lastFrame = s.frame;
+    }
+    std::vector<std::pair<std::string, const Site*>> order;
+    for (const auto& [key, site] : sites) order.emplace_back(key, &site);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second->allocations > b.second->allocations; });
+    std::printf("  %ld allocations in %ld frames at %zu places\n", static_cast<long>(count), frames, order.size());
+    std::printf("  %11s %8s  %s\n", "allocations", "frames", "place (and the callers that reached it)");
+    for (const auto& [key, site] : order) {
+        std::printf("  %11ld %8ld  %s\n", site->allocations, site->frames, key.c_str());
+        std::vector<std::pair<std::string, long>> callers(site->callers.begin(), site->callers.end());
+        std::stable_sort(callers.begin(), callers.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        for (size_t c = 0; c < std::min<size_t>(callers.size(), 3); ++c)
+            std::printf("  %11s %8s    from %s (%ld)\n", "", "", callers[c].first.c_str(), callers[c].second);
+        if (callers.size() > 3) std::printf("  %11s %8s    from %zu more callers\n", "", "", callers.size() - 3);
+    }
 }
 
 }  // namespace
@@ -337,15 +529,19 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     int arena = 0;
     int stacksPerFrame = 6;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool sites = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--frames") frames = std::max(1L, std::atol(argv[i + 1]));
-        else if (flag == "--game-frames") gameFrames = std::max(1L, std::atol(argv[i + 1]));
-        else if (flag == "--seed") seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
-        else if (flag == "--arena") arena = std::atoi(argv[i + 1]);
-        else if (flag == "--stacks") stacksPerFrame = std::clamp(std::atoi(argv[i + 1]), 1, kMaxStacks);
+        const bool hasValue = i + 1 < argc;
+        if (flag == "--sites") sites = true;
+        else if (flag == "--frames" && hasValue) frames = std::max(1L, std::atol(argv[++i]));
+        else if (flag == "--game-frames" && hasValue) gameFrames = std::max(1L, std::atol(argv[++i]));
+        else if (flag == "--seed" && hasValue) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (flag == "--arena" && hasValue) arena = std::atoi(argv[++i]);
+        else if (flag == "--stacks" && hasValue) stacksPerFrame = std::clamp(std::atoi(argv[++i]), 1, kMaxStacks);
         else {
-            std::fprintf(stderr, "usage: bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N]\n");
+            std::fprintf(stderr, "usage: bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] "
+                                 "[--stacks N] [--sites]\n");
             return 2;
         }
     }
@@ -357,7 +553,16 @@ int main(int argc, char** argv) {
     Engine::Log::SetLevel(Engine::LogLevel::Off);
     Engine::Preferences::Open((dir / "prefs.sqlite").string());
 
-    std::vector<long> sandboxBad, gameBad;
+    // The same game again from a fresh data folder.
+    auto ReplayWholeGame = [&](const std::vector<long>& stackFrames, int perFrame, const std::vector<long>& siteFrames) {
+        Engine::Preferences::Close();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Engine::Preferences::Open((dir / "prefs.sqlite").string());
+        Replay(*MakeWholeGame(seed, matches), stackFrames, perFrame, siteFrames);
+    };
+
+    std::vector<long> sandboxBad, gameBad, gameSteady;
     {
         PairWatch watch;
         Run sandbox = SandboxRun(frames, arena, seed, watch);
@@ -369,7 +574,8 @@ int main(int argc, char** argv) {
     {
         PairWatch watch;
         Run game = GameRun(gameFrames, matches, seed, watch);
-        if (!Report(game).empty()) {
+        gameSteady = Report(game);
+        if (!gameSteady.empty()) {
             gameBad = game.capture;
             std::sort(gameBad.begin(), gameBad.end());
         }
@@ -384,18 +590,14 @@ int main(int argc, char** argv) {
             Replay(*MakeSandbox(arena, seed), sandboxBad, stacksPerFrame);
         }
         if (!gameBad.empty()) {
-            // The same game again from a fresh data folder.
-            Engine::Preferences::Close();
-            std::filesystem::remove_all(dir);
-            std::filesystem::create_directories(dir);
-            Engine::Preferences::Open((dir / "prefs.sqlite").string());
             std::printf("\n(whole game run)\n");
-            Replay(*MakeWholeGame(seed, matches), gameBad, stacksPerFrame);
+            ReplayWholeGame(gameBad, stacksPerFrame, sites ? gameSteady : std::vector<long>{});
         }
         code = 1;
     } else {
         std::printf("\nPASS: no steady frame allocated\n");
     }
+    if (sites) PrintSites(dir);
     Engine::Preferences::Close();
     std::filesystem::remove_all(dir);
     return code;
