@@ -475,7 +475,7 @@ void PrintSites(const std::filesystem::path& dir) {
         return Shorten(p.function, 150) + "  " + file + ":" + std::to_string(p.line);
     };
     struct Site {
-        long allocations = 0, frames = 0, lastFrame = -1;
+        long allocations = 0, frames = 0, firstFrame = -1, lastFrame = -1;
         std::map<std::string, long> callers;
     };
     std::map<std::string, Site> sites;
@@ -499,6 +499,7 @@ void PrintSites(const std::filesystem::path& dir) {
         Site& entry = sites[site ? name(*site) : std::string("(no frame in the game's code)")];
         ++entry.allocations;
         if (entry.lastFrame != s.frame) ++entry.frames;
+        if (entry.firstFrame < 0) entry.firstFrame = s.frame;
         entry.lastFrame = s.frame;
         ++entry.callers[caller ? name(*caller) : std::string("?")];
         if (lastFrame != s.frame) ++frames;
@@ -509,14 +510,14 @@ void PrintSites(const std::filesystem::path& dir) {
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.second->allocations > b.second->allocations; });
     std::printf("  %ld allocations in %ld frames at %zu places\n", static_cast<long>(count), frames, order.size());
-    std::printf("  %11s %8s  %s\n", "allocations", "frames", "place (and the callers that reached it)");
+    std::printf("  %11s %8s %8s  %s\n", "allocations", "frames", "first", "place (and the callers that reached it)");
     for (const auto& [key, site] : order) {
-        std::printf("  %11ld %8ld  %s\n", site->allocations, site->frames, key.c_str());
+        std::printf("  %11ld %8ld %8ld  %s\n", site->allocations, site->frames, site->firstFrame, key.c_str());
         std::vector<std::pair<std::string, long>> callers(site->callers.begin(), site->callers.end());
         std::stable_sort(callers.begin(), callers.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
         for (size_t c = 0; c < std::min<size_t>(callers.size(), 3); ++c)
-            std::printf("  %11s %8s    from %s (%ld)\n", "", "", callers[c].first.c_str(), callers[c].second);
-        if (callers.size() > 3) std::printf("  %11s %8s    from %zu more callers\n", "", "", callers.size() - 3);
+            std::printf("  %11s %8s %8s    from %s (%ld)\n", "", "", "", callers[c].first.c_str(), callers[c].second);
+        if (callers.size() > 3) std::printf("  %11s %8s %8s    from %zu more callers\n", "", "", "", callers.size() - 3);
     }
 }
 
