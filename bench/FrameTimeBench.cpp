@@ -1,5 +1,5 @@
-// Frame time over long headless runs on the virtual clock (no rendering, log
-// off): the whole game played by the autoplay player (flows, UI, bot; one- and
+// Frame time over long headless runs on the virtual clock (log off): the
+// whole game played by the autoplay player (flows, UI, bot; one- and
 // two-player matches in turn, pauses) and the sandbox with autoplay. Every
 // frame is timed on its own, round restarts included; the counters give the
 // median, p90, p99 and the longest frame in microseconds, p99 over the median
@@ -14,6 +14,8 @@
 // runs one or two physics steps), and for those split by whether any
 // wrestler's body was awake after the frame (cpu_round_asleep_, awake_: Box2D
 // puts bodies at rest to sleep, and a sleeping pair costs no solver work).
+// Runs draw nothing, except GameAutoplayFramesDrawn: the same game, each
+// frame also drawn by the offscreen renderer at 1280 x 720 (10,000 frames).
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
@@ -51,11 +53,11 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-Engine::GameConfig HeadlessConfig() {
+Engine::GameConfig HeadlessConfig(Engine::RenderBackend backend = Engine::RenderBackend::None) {
     Engine::Log::SetLevel(Engine::LogLevel::Off);
     Engine::GameConfig config;
     config.virtualClock = true;
-    config.backend = Engine::RenderBackend::None;
+    config.backend = backend;
     return config;
 }
 
@@ -65,8 +67,6 @@ struct FixedStepCounter : Engine::FrameSystem {
     void FixedStep() override { ++steps; }
 };
 
-// Processor time of this thread: on a loaded machine the wall clock of a
-// frame also counts the time the thread waited for a processor.
 // Whether any moving body of the world is awake (read outside the timed part).
 bool AnyBodyAwake() {
     for (const b2Body* b = Engine::Physics2D::Get().World().GetBodyList(); b; b = b->GetNext())
@@ -74,6 +74,8 @@ bool AnyBodyAwake() {
     return false;
 }
 
+// Processor time of this thread: on a loaded machine the wall clock of a
+// frame also counts the time the thread waited for a processor.
 double ThreadCpuUs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -104,8 +106,8 @@ void Spread(benchmark::State& state, const std::string& prefix, const std::vecto
     state.counters[prefix + "p99_over_p50"] = p50 > 0 ? p99 / p50 : 0;
 }
 
-// Times `kFrames` frames after the warm-up and fills the counters.
-void TimeFrames(benchmark::State& state, Engine::Game& game) {
+// Times `frames` frames after the warm-up and fills the counters.
+void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kFrames, bool draw = false) {
     auto& stepCounter = game.GetOrAddSystem<FixedStepCounter>();
     const double cpuOverhead = ThreadCpuOverheadUs();
     state.counters["cpu_clock_overhead_us"] = cpuOverhead;
@@ -127,16 +129,17 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
     std::vector<double> cpuRoundBySteps[3];  // frames of a round with 0, 1, 2+ fixed steps
     std::vector<double> cpuRoundByAwake[2];  // frames of a round with the pair asleep, awake
     std::vector<int64_t> arrivals;
-    us.reserve(static_cast<size_t>(kFrames));
-    inRound.reserve(static_cast<size_t>(kFrames));
-    cpu.reserve(static_cast<size_t>(kFrames));
-    cpuRound.reserve(static_cast<size_t>(kFrames));
+    us.reserve(static_cast<size_t>(frames));
+    inRound.reserve(static_cast<size_t>(frames));
+    cpu.reserve(static_cast<size_t>(frames));
+    cpuRound.reserve(static_cast<size_t>(frames));
     for (auto _ : state) {
-        for (int64_t f = 0; f < kFrames && !game.QuitRequested(); ++f) {
+        for (int64_t f = 0; f < frames && !game.QuitRequested(); ++f) {
             const int64_t stepsBefore = stepCounter.steps;
             const double cpuStart = ThreadCpuUs();
             const auto start = std::chrono::steady_clock::now();
             game.Step();
+            if (draw) game.RenderFrame();
             const auto end = std::chrono::steady_clock::now();
             cpu.push_back(std::max(0.0, ThreadCpuUs() - cpuStart - cpuOverhead));
             us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
@@ -176,7 +179,9 @@ void TimeFrames(benchmark::State& state, Engine::Game& game) {
     state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());
 }
 
-void BM_GameAutoplayFrames(benchmark::State& state) {
+// The whole game autoplayed; `drawn` also draws every frame with the
+// offscreen renderer at 1280 x 720, the whole frame a player waits for.
+void GameAutoplayFrames(benchmark::State& state, bool drawn) {
     const auto dir = std::filesystem::temp_directory_path() / ("gf-frametime-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Engine::Preferences::Open((dir / "prefs.sqlite").string());
@@ -190,16 +195,20 @@ void BM_GameAutoplayFrames(benchmark::State& state) {
         play.pauseChancePerSecond = 0.05;
         play.pauseMainChance = 0.1;
         options.autoplay = play;
-        Engine::Game game(HeadlessConfig());
+        Engine::Game game(HeadlessConfig(drawn ? Engine::RenderBackend::Offscreen : Engine::RenderBackend::None));
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");
-        TimeFrames(state, game);
+        TimeFrames(state, game, drawn ? kFrames / 3 : kFrames, drawn);
     }
     Engine::Preferences::Close();
     std::filesystem::remove_all(dir);
 }
+
+void BM_GameAutoplayFrames(benchmark::State& state) { GameAutoplayFrames(state, false); }
+void BM_GameAutoplayFramesDrawn(benchmark::State& state) { GameAutoplayFrames(state, true); }
 BENCHMARK(BM_GameAutoplayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameAutoplayFramesDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SandboxAutoplayFrames(benchmark::State& state) {
     Engine::Game game(HeadlessConfig());
