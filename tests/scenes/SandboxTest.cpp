@@ -104,4 +104,19 @@ TEST(SandboxTest, ScoresAreLoggedByColourAndStartANewRound) {
     }
 }
 
+TEST(SandboxTest, AnUntouchedPairScoresInNoArena) {
+    // Nobody presses: in every arena both wrestlers must stay on their feet.
+    // A pair that topples by itself (a foot across a corner of the floor,
+    // a slope under the stance) hands out points for doing nothing.
+    for (int arena = 0; arena < 24; ++arena)
+        for (bool twoPlayers : {false, true}) {
+            Testing::LogRecorder log;
+            SandboxRun run(arena, twoPlayers, "");
+            run.RunUntil(40000);
+            int scores = 0;
+            for (auto& line : log.infos) scores += line.rfind("Score: ", 0) == 0;
+            EXPECT_EQ(scores, 0) << "arena " << arena << (twoPlayers ? ", two players" : ", one player");
+        }
+}
+
 }  // namespace
