@@ -1,5 +1,6 @@
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -17,9 +18,41 @@ std::recursive_mutex& MainThreadDispatcher::lock() {
     return m;
 }
 
-std::deque<MainThreadDispatcher::WorkItem>& MainThreadDispatcher::queue() {
-    static std::deque<WorkItem> q;
+MainThreadDispatcher::WorkQueue& MainThreadDispatcher::queue() {
+    static WorkQueue q;
     return q;
+}
+
+namespace {
+// Room for a busy frame's posts; a busier one grows the ring once.
+constexpr size_t kKeptSlots = 64;
+}  // namespace
+
+void MainThreadDispatcher::WorkQueue::Reserve(size_t slots) {
+    if (slots <= _slots.size()) return;
+    std::vector<WorkItem> grown(slots);
+    for (size_t i = 0; i < _count; ++i) grown[i] = std::move(_slots[(_head + i) % _slots.size()]);
+    _slots.swap(grown);
+    _head = 0;
+}
+
+void MainThreadDispatcher::WorkQueue::Push(WorkItem&& item) {
+    if (_count == _slots.size()) Reserve(std::max(kKeptSlots, _slots.size() * 2));
+    _slots[(_head + _count) % _slots.size()] = std::move(item);
+    ++_count;
+}
+
+MainThreadDispatcher::WorkItem MainThreadDispatcher::WorkQueue::Pop() {
+    WorkItem item = std::move(_slots[_head]);
+    _head = (_head + 1) % _slots.size();
+    --_count;
+    return item;
+}
+
+void MainThreadDispatcher::WorkQueue::Swap(WorkQueue& other) noexcept {
+    _slots.swap(other._slots);
+    std::swap(_head, other._head);
+    std::swap(_count, other._count);
 }
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
@@ -35,15 +68,19 @@ bool MainThreadDispatcher::Exists() { return s_instance.load() != nullptr; }
 
 void MainThreadDispatcher::push(WorkItem item) {
     std::lock_guard<std::recursive_mutex> guard(lock());
-    queue().push_back(std::move(item));
+    queue().Push(std::move(item));
 }
 
 void MainThreadDispatcher::Enqueue(Action action) {
-    push([action = std::move(action)](MainThreadDispatcher& d) { d.runAction(action); });
+    WorkItem item;
+    item.action = std::move(action);
+    push(std::move(item));
 }
 
 void MainThreadDispatcher::Enqueue(Routine routine) {
-    push([routine = std::move(routine)](MainThreadDispatcher& d) { d.runRoutine(routine); });
+    WorkItem item;
+    if (routine) item.start = [routine = std::move(routine)](Engine::Task& task) mutable { task = routine(); };
+    push(std::move(item));
 }
 
 namespace {
@@ -82,23 +119,28 @@ Engine::Task MainThreadDispatcher::EnqueueAsync(Action action) {
 void MainThreadDispatcher::Awake() {
     s_mainThread.store(std::this_thread::get_id());
     MainThreadDispatcher* none = nullptr;
-    if (s_instance.compare_exchange_strong(none, this)) dropQueued();
+    if (s_instance.compare_exchange_strong(none, this)) {
+        dropQueued();
+        std::lock_guard<std::recursive_mutex> guard(lock());
+        queue().Reserve(kKeptSlots);
+    }
 }
 
+// The dropped work is destroyed outside the lock (what it holds may post).
 void MainThreadDispatcher::dropQueued() {
-    std::deque<WorkItem> dropped;
+    WorkQueue dropped;
     {
         std::lock_guard<std::recursive_mutex> guard(lock());
-        dropped.swap(queue());
+        dropped.Swap(queue());
     }
 }
 
 void MainThreadDispatcher::Update() {
     std::lock_guard<std::recursive_mutex> guard(lock());
-    while (!queue().empty()) {
-        WorkItem item = std::move(queue().front());
-        queue().pop_front();
-        item(*this);
+    while (!queue().Empty()) {
+        WorkItem item = queue().Pop();
+        if (item.start) runRoutine(std::move(item.start));
+        else runAction(std::move(item.action));
     }
 }
 
@@ -112,11 +154,15 @@ void MainThreadDispatcher::OnDestroy() {
 
 MainThreadDispatcher::~MainThreadDispatcher() { OnDestroy(); }
 
-Engine::Task MainThreadDispatcher::runAction(Action action) {
+Engine::Task MainThreadDispatcher::runAction(ActionFn action) {
     action();
     co_await Engine::Frames(1);
 }
 
-Engine::Task MainThreadDispatcher::runRoutine(Routine routine) { co_await routine(); }
+Engine::Task MainThreadDispatcher::runRoutine(StartFn start) {
+    Engine::Task task;
+    start(task);
+    co_await std::move(task);
+}
 
 }  // namespace Core

@@ -10,15 +10,20 @@
 // created is the instance; a later one does not replace it. The queue belongs
 // to the instance's scene: it is dropped when the instance goes and when a new
 // instance starts, so no work of an unloaded scene runs in the next one.
+//
+// A lambda of up to 32 bytes of captures is queued as it is, in a ring of
+// slots the dispatcher keeps, so posting and running it does not touch the heap.
 #pragma once
 #include <atomic>
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "engine/DelegateFunction.h"
 #include "engine/Scene.h"
 #include "engine/Task.h"
 
@@ -44,8 +49,11 @@ public:
         requires(!std::is_same_v<std::decay_t<F>, Action> && !std::is_same_v<std::decay_t<F>, Routine> &&
                  std::is_invocable_v<F&>)
     static void Enqueue(F&& work) {
-        if constexpr (std::is_same_v<std::invoke_result_t<F&>, Engine::Task>) Enqueue(Routine(std::forward<F>(work)));
-        else Enqueue(Action(std::forward<F>(work)));
+        WorkItem item;
+        if constexpr (std::is_same_v<std::invoke_result_t<F&>, Engine::Task>)
+            item.start = [routine = std::forward<F>(work)](Engine::Task& task) mutable { task = routine(); };
+        else item.action = std::forward<F>(work);
+        push(std::move(item));
     }
     // Main thread (the returned task lives on its frame loop). Queues the
     // action; the task completes once the action has run, or fails with the
@@ -58,14 +66,34 @@ public:
     ~MainThreadDispatcher() override;
 
 private:
-    using WorkItem = std::function<void(MainThreadDispatcher&)>;
+    using ActionFn = Engine::DelegateFunction<void()>;
+    using StartFn = Engine::DelegateFunction<void(Engine::Task&)>;
+    // One queued piece of work: an action, or what starts a routine's task.
+    struct WorkItem {
+        ActionFn action;
+        StartFn start;
+    };
+    // Queued items in order, in a ring that keeps its slots.
+    class WorkQueue {
+    public:
+        bool Empty() const { return _count == 0; }
+        void Reserve(size_t slots);
+        void Push(WorkItem&& item);
+        WorkItem Pop();
+        void Swap(WorkQueue& other) noexcept;
+
+    private:
+        std::vector<WorkItem> _slots;
+        size_t _head = 0, _count = 0;
+    };
+
     static void push(WorkItem item);
     static std::recursive_mutex& lock();
-    static std::deque<WorkItem>& queue();
+    static WorkQueue& queue();
     static void dropQueued();
 
-    Engine::Task runAction(Action action);
-    Engine::Task runRoutine(Routine routine);
+    Engine::Task runAction(ActionFn action);
+    Engine::Task runRoutine(StartFn start);
 
     static std::atomic<MainThreadDispatcher*> s_instance;
     static std::atomic<std::thread::id> s_mainThread;

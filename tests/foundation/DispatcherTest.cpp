@@ -53,6 +53,28 @@ TEST_F(DispatcherFixture, WorkEnqueuedDuringTheDrainRunsInTheSameDrain) {
     EXPECT_EQ(ran, (std::vector<std::string>{"A", "B", "C"}));
 }
 
+// The queue keeps its slots in a ring: work queued after the ring has turned,
+// and more than it holds (some of it queued by work running in the drain),
+// still runs once each, in order.
+TEST_F(DispatcherFixture, OrderHoldsWhenTheQueueWrapsAndGrows) {
+    std::vector<int> order, expected;
+    for (int i = 0; i < 50; ++i) {
+        MainThreadDispatcher::Enqueue([&order, i] { order.push_back(i); });
+        expected.push_back(i);
+    }
+    t.Step();
+    for (int i = 0; i < 100; ++i) {
+        MainThreadDispatcher::Enqueue([&order, i] {
+            order.push_back(100 + i);
+            if (i < 10) MainThreadDispatcher::Enqueue([&order, i] { order.push_back(1000 + i); });
+        });
+        expected.push_back(100 + i);
+    }
+    for (int i = 0; i < 10; ++i) expected.push_back(1000 + i);
+    t.Step();
+    EXPECT_EQ(order, expected);
+}
+
 Engine::Task twoStepRoutine(std::vector<std::string>& out) {
     out.push_back("started");
     co_await Engine::Frames(1);
