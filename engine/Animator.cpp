@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Animation.h"
 #include "engine/Game.h"
@@ -55,8 +56,28 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Restart();
 }
 
-void Animator::SetTrigger(const std::string& trigger) { _triggers.insert(trigger); }
-void Animator::ResetTrigger(const std::string& trigger) { _triggers.erase(trigger); }
+// Room for the few triggers a controller has pending at once (a show, a hide, a press).
+Animator::Animator() { _triggers.reserve(4); }
+
+size_t Animator::FindTrigger(std::string_view trigger) const {
+    for (size_t i = 0; i < _pendingTriggers; ++i)
+        if (_triggers[i] == trigger) return i;
+    return _pendingTriggers;
+}
+
+void Animator::SetTrigger(std::string_view trigger) {
+    if (FindTrigger(trigger) < _pendingTriggers) return;
+    if (_pendingTriggers < _triggers.size()) _triggers[_pendingTriggers].assign(trigger);
+    else _triggers.emplace_back(trigger);
+    ++_pendingTriggers;
+}
+
+void Animator::ResetTrigger(std::string_view trigger) {
+    const size_t i = FindTrigger(trigger);
+    if (i == _pendingTriggers) return;
+    --_pendingTriggers;
+    std::swap(_triggers[i], _triggers[_pendingTriggers]);
+}
 
 std::string Animator::CurrentState() const { return _current >= 0 ? _states[_current].def->name : std::string(); }
 
@@ -64,7 +85,7 @@ void Animator::Restart() {
     ++_generation;
     _current = -1;
     _timeMs = 0;
-    _triggers.clear();
+    _pendingTriggers = 0;
     // Until the first advance the item already looks as its entry state starts.
     if (_controller) {
         const auto& entry = *_states[_controller->IndexOf(_controller->entry)].def;
@@ -125,14 +146,14 @@ void Animator::Advance(float ms) {
         const auto& def = *_states[_current].def;
         const AnimatorTransition* take = nullptr;
         for (auto& t : def.transitions) {
-            if (!t.trigger.empty() && _triggers.count(t.trigger)) {
+            if (!t.trigger.empty() && IsTriggerPending(t.trigger)) {
                 take = &t;
                 break;
             }
         }
         float carry = 0;
         if (take) {
-            _triggers.erase(take->trigger);
+            ResetTrigger(take->trigger);
         } else {
             _timeMs += unspent;
             unspent = 0;

@@ -17,8 +17,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AnimationController.h"
@@ -50,14 +50,16 @@ public:
 
 class Animator : public Component {
 public:
+    Animator();
+
     // Replaces the controller (creating its behaviours) and restarts from the entry state.
     // An unknown behaviour kind throws, naming the controller and the kind.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* Controller() const { return _controller.get(); }
 
-    void SetTrigger(const std::string& trigger);
-    void ResetTrigger(const std::string& trigger);
-    bool IsTriggerPending(const std::string& trigger) const { return _triggers.count(trigger) > 0; }
+    void SetTrigger(std::string_view trigger);
+    void ResetTrigger(std::string_view trigger);
+    bool IsTriggerPending(std::string_view trigger) const { return FindTrigger(trigger) < _pendingTriggers; }
 
     // Name of the current state ("" before the first advance after activation).
     std::string CurrentState() const;
@@ -98,10 +100,16 @@ private:
     void Leave();
     bool StillRunning(uint64_t generation) const;
     AnimPose Sample() const;
+    // Index of a pending trigger, or _pendingTriggers when it is not pending.
+    size_t FindTrigger(std::string_view trigger) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<StateRuntime> _states;
-    std::set<std::string> _triggers;
+    // The pending triggers are the first _pendingTriggers slots (in no
+    // particular order). Slots past them keep their strings' room, so setting
+    // a trigger again allocates nothing.
+    std::vector<std::string> _triggers;
+    size_t _pendingTriggers = 0;
     int _current = -1;
     float _timeMs = 0;
     AnimPose _pose;
