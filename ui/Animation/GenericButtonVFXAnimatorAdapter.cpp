@@ -29,15 +29,18 @@ void GenericButtonVFXAnimatorAdapter::Detach() {
 void GenericButtonVFXAnimatorAdapter::Show() {
     if (Engine::Animator* a = _controller.Get()) {
         a->Object().SetActive(true);
-        const std::string firer = a->Name();
-        auto raiser = [firer](const Channel& ch) {
-            return [ch, firer] {
-                if (ch) ch->Raise(firer);
+        // The firer is the effect's name as it is now; the handlers are small
+        // enough (this and a channel) to live inside their std::function.
+        _firer.assign(a->Name());
+        auto raiser = [this](const Channel* ch) {
+            return [this, ch] {
+                if (*ch) (*ch)->Raise(_firer);
             };
         };
-        if (auto* b = a->GetBehaviour<GenericButtonVFXPressedBehaviour>()) b->StateEnterCallback = raiser(_pressedGE);
-        if (auto* b = a->GetBehaviour<GenericButtonVFXReleasedBehaviour>()) b->StateEnterCallback = raiser(_releasedGE);
-        if (auto* b = a->GetBehaviour<GenericButtonVFXNormalBehaviour>()) b->StateEnterCallback = raiser(_enteredNormalGE);
+        if (auto* b = a->GetBehaviour<GenericButtonVFXPressedBehaviour>()) b->StateEnterCallback = raiser(&_pressedGE);
+        if (auto* b = a->GetBehaviour<GenericButtonVFXReleasedBehaviour>()) b->StateEnterCallback = raiser(&_releasedGE);
+        if (auto* b = a->GetBehaviour<GenericButtonVFXNormalBehaviour>())
+            b->StateEnterCallback = raiser(&_enteredNormalGE);
     }
     _onShowed();
 }

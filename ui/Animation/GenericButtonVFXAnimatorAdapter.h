@@ -3,6 +3,7 @@
 // along with the button (as its adapter's effect item); both finish at once.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/Scene.h"
 #include "ui/Animation/IShowHideAnimatorAdapter.h"
@@ -29,6 +30,7 @@ public:
 private:
     void Detach();
     Channel _pressedGE, _releasedGE, _enteredNormalGE;
+    std::string _firer;  // the effect animator's name at the last show
     Engine::Ref<Engine::Animator> _controller;
     Channel _showBeginGE, _showEndGE, _hideBeginGE, _hideEndGE;  // never raised
     Engine::Delegate<void()> _onShowed, _onHided;

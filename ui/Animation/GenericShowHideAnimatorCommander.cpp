@@ -38,10 +38,16 @@ Engine::Task GenericShowHideAnimatorCommander::Showing(TimeSpan span) {
     std::shared_ptr<bool> keep = _alive;
     const bool* alive = keep.get();
     _done = false;
-    std::vector<int32_t> ids;
-    for (const auto& entry : _items) ids.push_back(entry.first);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (!StartGroup(ids[i], true)) continue;
+    // Walks the groups in ascending ID by looking up the next one after each
+    // wait (no list of IDs is built, and no iterator is held over a wait).
+    bool first = true;
+    int32_t id = 0;
+    for (;;) {
+        auto next = first ? _items.begin() : _items.upper_bound(id);
+        if (next == _items.end()) break;
+        first = false;
+        id = next->first;
+        if (!StartGroup(id, true)) continue;
         co_await Engine::WaitUntil([this, alive] { return !*alive || _done; });
         if (!*alive) co_return;
         _done = false;

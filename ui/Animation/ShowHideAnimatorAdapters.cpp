@@ -33,8 +33,9 @@ Kind* ShowHideAnimatorAdapterBase<S, W, H>::Find() const {
 template <class S, class W, class H>
 void ShowHideAnimatorAdapterBase<S, W, H>::Raise(const Channel& channel) const {
     if (!channel) return;
+    static const std::string kNoFirer;
     Engine::Animator* a = _controller.Get();
-    channel->Raise(a ? a->Name() : std::string());
+    channel->Raise(a ? a->Name() : kNoFirer);
 }
 
 template <class S, class W, class H>
