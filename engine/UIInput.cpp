@@ -18,6 +18,7 @@ int CanvasOrder(const UIButton* b) {
 }  // namespace
 
 UIInput::UIInput() {
+    _held.resize(8);  // the mouse, a few fingers and keys, two pads' buttons
     _listener = Input::AddListener([this](const InputEvent& e) { OnEvent(e); });
     // A window game reads the pads plugged in; a headless one stays the same on every machine.
     if (Game::HasCurrent() && Game::Current().GetRenderer().Backend() == RenderBackend::Window)
@@ -44,12 +45,15 @@ void UIInput::Remove(UIButton* button) {
     std::erase_if(_buttons, [button](const Ref<UIButton>& b) { return b.Get() == button || b == nullptr; });
     // A button that goes away has let go of its holders: their later "up"
     // must not end a press that began after it came back.
-    std::erase_if(_holders, [button](const auto& h) { return h.second.Get() == button; });
+    for (size_t i = 0; i < _heldCount;) {
+        if (_held[i].button.Get() == button) takeHeld(i);
+        else ++i;
+    }
 }
 
 void UIInput::OnSceneUnload() {
     _buttons.clear();
-    _holders.clear();
+    while (_heldCount > 0) takeHeld(_heldCount - 1);
     _focus.Clear();
     _ringOn = nullptr;
     _hovered = nullptr;
@@ -130,19 +134,45 @@ void UIInput::decorate() {
 
 void UIInput::AfterUpdate() { decorate(); }
 
-void UIInput::Down(const std::string& holder, UIButton* button) {
+size_t UIInput::findHeld(const Holder& holder) const {
+    for (size_t i = 0; i < _heldCount; ++i) {
+        const Held& h = _held[i];
+        if (h.kind == holder.kind && h.id == holder.id && h.padButton == holder.padButton && h.script == holder.script)
+            return i;
+    }
+    return _heldCount;
+}
+
+UIButton* UIInput::takeHeld(size_t slot) {
+    UIButton* button = _held[slot].button.Get();
+    _held[slot].button = nullptr;
+    --_heldCount;
+    std::swap(_held[slot], _held[_heldCount]);
+    return button;
+}
+
+UIInput::Holder UIInput::PadHolder(const InputEvent& e) {
+    return Holder{HolderKind::Pad, e.pad, static_cast<int>(e.padButton), {}};
+}
+
+void UIInput::Down(const Holder& holder, UIButton* button) {
     if (!button) return;
     // A holder that never saw its own "up" (the event was lost) lets go first.
-    if (_holders.count(holder)) Up(holder, false, {}, true);
-    _holders[holder] = Ref<UIButton>(button);
+    if (findHeld(holder) < _heldCount) Up(holder, false, {}, true);
+    if (_heldCount == _held.size()) _held.emplace_back();
+    Held& h = _held[_heldCount++];
+    h.kind = holder.kind;
+    h.id = holder.id;
+    h.padButton = holder.padButton;
+    h.script.assign(holder.script);
+    h.button = Ref<UIButton>(button);
     button->Hold();
 }
 
-void UIInput::Up(const std::string& holder, bool clickIfOver, Vec2 point, bool deliver) {
-    auto it = _holders.find(holder);
-    if (it == _holders.end()) return;
-    UIButton* button = it->second.Get();
-    _holders.erase(it);
+void UIInput::Up(const Holder& holder, bool clickIfOver, Vec2 point, bool deliver) {
+    const size_t slot = findHeld(holder);
+    if (slot == _heldCount) return;
+    UIButton* button = takeHeld(slot);
     if (!button) return;
     // Unheard, but the button must still stop counting this holder, or it
     // would swallow every later press.
@@ -166,16 +196,14 @@ bool UIInput::Tap(const std::string& buttonName) {
 bool UIInput::Press(const std::string& buttonName) {
     UIButton* b = FindButton(buttonName);
     if (!b) return false;
-    if (touchEnabled) Down("script:" + buttonName, b);
+    if (touchEnabled) Down(Holder{HolderKind::Script, 0, 0, buttonName}, b);
     return true;
 }
 
 bool UIInput::Release(const std::string& buttonName) {
-    std::string holder = "script:" + buttonName;
-    auto it = _holders.find(holder);
-    if (it == _holders.end()) return FindButton(buttonName) != nullptr;
-    UIButton* b = it->second.Get();
-    _holders.erase(it);
+    const size_t slot = findHeld(Holder{HolderKind::Script, 0, 0, buttonName});
+    if (slot == _heldCount) return FindButton(buttonName) != nullptr;
+    UIButton* b = takeHeld(slot);
     if (touchEnabled && b && b->Hears()) b->Let(true);
     else if (b) b->Drop();
     return true;
@@ -185,20 +213,22 @@ void UIInput::OnEvent(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::PointerDown:
             onPointer(e);
-            if (mouseEnabled) Down("mouse", HitTest({e.x, e.y}));
+            if (mouseEnabled) Down(Holder{}, HitTest({e.x, e.y}));
             break;
         case InputEventType::PointerUp:
             onPointer(e);
-            Up("mouse", true, {e.x, e.y}, mouseEnabled);
+            Up(Holder{}, true, {e.x, e.y}, mouseEnabled);
             break;
         case InputEventType::PointerMove: onPointer(e); break;
         case InputEventType::FingerDown:
             _ringWanted = false;  // the player went back to touching the screen
-            if (touchEnabled) Down("finger:" + std::to_string(e.finger), HitTest({e.x, e.y}));
+            if (touchEnabled) Down(Holder{HolderKind::Finger, e.finger, 0, {}}, HitTest({e.x, e.y}));
             break;
-        case InputEventType::FingerUp: Up("finger:" + std::to_string(e.finger), true, {e.x, e.y}, touchEnabled); break;
+        case InputEventType::FingerUp:
+            Up(Holder{HolderKind::Finger, e.finger, 0, {}}, true, {e.x, e.y}, touchEnabled);
+            break;
         case InputEventType::KeyDown: onKeyDown(e); break;
-        case InputEventType::KeyUp: letGo("key:" + std::to_string(e.key), keyboardEnabled, true); break;
+        case InputEventType::KeyUp: letGo(Holder{HolderKind::Key, e.key, 0, {}}, keyboardEnabled, true); break;
         case InputEventType::PadDown:
         case InputEventType::PadUp:
         case InputEventType::PadRemoved: onPad(e); break;
@@ -216,11 +246,10 @@ void UIInput::OnEvent(const InputEvent& e) {
     }
 }
 
-void UIInput::letGo(const std::string& holder, bool heard, bool click) {
-    auto it = _holders.find(holder);
-    if (it == _holders.end()) return;
-    UIButton* b = it->second.Get();
-    _holders.erase(it);
+void UIInput::letGo(const Holder& holder, bool heard, bool click) {
+    const size_t slot = findHeld(holder);
+    if (slot == _heldCount) return;
+    UIButton* b = takeHeld(slot);
     if (heard && b && b->Hears()) b->Let(click);
     else if (b) b->Drop();
 }
@@ -236,7 +265,7 @@ void UIInput::onPointer(const InputEvent& e) {
 
 void UIInput::onKeyDown(const InputEvent& e) {
     if (!keyboardEnabled) return;
-    const std::string holder = "key:" + std::to_string(e.key);
+    const Holder holder{HolderKind::Key, e.key, 0, {}};
     switch (e.key) {
         case SDLK_TAB:
             moveFocus(Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT) ? FocusMove::Previous : FocusMove::Next);
@@ -269,14 +298,16 @@ void UIInput::onKeyDown(const InputEvent& e) {
 }
 
 void UIInput::onPad(const InputEvent& e) {
-    const std::string prefix = "pad:" + std::to_string(e.pad) + ":";
-    const std::string holder = prefix + std::to_string(static_cast<int>(e.padButton));
+    const Holder holder = PadHolder(e);
     if (e.type == InputEventType::PadRemoved) {
-        // Pulled out: whatever it held is let go (no click: nobody lifted a finger over it).
-        std::vector<std::string> held;
-        for (auto& [name, button] : _holders)
-            if (name.rfind(prefix, 0) == 0) held.push_back(name);
-        for (auto& name : held) letGo(name, controllerEnabled, false);
+        // Pulled out: whatever it held is let go (no click: nobody lifted a
+        // finger over it), in the order of the buttons' numbers read as text,
+        // as the holders were always walked.
+        std::vector<int> held;
+        for (size_t i = 0; i < _heldCount; ++i)
+            if (_held[i].kind == HolderKind::Pad && _held[i].id == e.pad) held.push_back(_held[i].padButton);
+        std::sort(held.begin(), held.end(), [](int a, int b) { return std::to_string(a) < std::to_string(b); });
+        for (int padButton : held) letGo(Holder{HolderKind::Pad, e.pad, padButton, {}}, controllerEnabled, false);
         return;
     }
     if (e.type == InputEventType::PadUp) {

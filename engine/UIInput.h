@@ -37,8 +37,10 @@
 // Start presses the top listening button marked padStart. A pad pulled out
 // lets go of everything it held.
 #pragma once
-#include <map>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Game.h"
 #include "engine/Input.h"
@@ -98,16 +100,41 @@ private:
     void onPointer(const InputEvent& e);
     // Moves focus (or only brings up the ring); false in a round.
     bool moveFocus(FocusMove move);
-    void letGo(const std::string& holder, bool heard, bool click);
+    // Who holds a button down: the mouse, a finger, a key, a pad's button or a scripted press.
+    enum class HolderKind : uint8_t { Mouse, Finger, Key, Pad, Script };
+    struct Holder {
+        HolderKind kind = HolderKind::Mouse;
+        int64_t id = 0;           // finger id, key code or pad number
+        int padButton = 0;        // with a pad: which of its buttons
+        std::string_view script;  // a scripted press: the button's name
+    };
+    struct Held {
+        HolderKind kind = HolderKind::Mouse;
+        int64_t id = 0;
+        int padButton = 0;
+        std::string script;
+        Ref<UIButton> button;
+    };
+    static Holder PadHolder(const InputEvent& e);
+
+    void letGo(const Holder& holder, bool heard, bool click);
     // Puts the ring and the hover light on the buttons that have them now.
     void decorate();
-    void Down(const std::string& holder, UIButton* button);
-    void Up(const std::string& holder, bool clickIfOver, Vec2 point, bool deliver);
+    void Down(const Holder& holder, UIButton* button);
+    void Up(const Holder& holder, bool clickIfOver, Vec2 point, bool deliver);
+    // The slot of a holder that is down, or _heldCount.
+    size_t findHeld(const Holder& holder) const;
+    // Ends a holder's hold and gives the button it held (null if that is gone).
+    UIButton* takeHeld(size_t slot);
     static bool OnTop(const UIButton* a, const UIButton* b);
 
     int _listener = 0;
     std::vector<Ref<UIButton>> _buttons;
-    std::map<std::string, Ref<UIButton>> _holders;
+    // The holders down now are the first _heldCount slots (in no particular
+    // order). The slots past them are kept with their room, so a press
+    // allocates nothing.
+    std::vector<Held> _held;
+    size_t _heldCount = 0;
     UIFocus _focus;
     bool _ringWanted = false;     // keyboard or pad moved focus since the mouse was last used
     bool _pointerSeen = false;
