@@ -48,8 +48,26 @@ UIText* text(Scene& scene, SceneObject* parent, const std::string& line, float s
 }  // namespace
 
 InterstitialCard* InterstitialCard::Show(Scene& scene, const std::string& network, const std::string& adUnitId,
-                                         std::function<void()> closed) {
-    auto* root = scene.CreateObject(kCanvasName);
+                                         ClosedCallback closed) {
+    InterstitialCard* card = nullptr;
+    for (InterstitialCard* kept : scene.ComponentsOfType<InterstitialCard>()) {
+        if (kept->_closed && !kept->IsDestroyed()) {
+            card = kept;
+            break;
+        }
+    }
+    if (!card) {
+        card = Build(scene);
+        scene.ComponentsOfType<InterstitialCard>();  // the look-up above keeps its list: room for this card now
+    }
+    card->open(network, adUnitId, std::move(closed));
+    return card;
+}
+
+// The whole card, closed: its root is off and carries the spare name.
+InterstitialCard* InterstitialCard::Build(Scene& scene) {
+    auto* root = scene.CreateObject(kSpareName);
+    root->SetActive(false);
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     root->AddComponent<RectTransform>()->Stretch();
 
@@ -71,8 +89,7 @@ InterstitialCard* InterstitialCard::Show(Scene& scene, const std::string& networ
     shape(star, {255, 255, 255, 255}, UIShape::Star)->outline = 4;
     text(scene, banner, "Stretchy Stars", 56, kInk, {0.5f, 0.5f}, {540, 80}, {90, -30});
     text(scene, banner, "A game you will never download.", 28, kInk, {0.5f, 0.5f}, {540, 50}, {90, 40}, false);
-    text(scene, card, network + " \xC2\xB7 " + adUnitId + " \xC2\xB7 nothing reaches the network", 22, kMuted,
-         {0.5f, 1}, {860, 40}, {0, -44}, false);
+    auto* footer = text(scene, card, "", 22, kMuted, {0.5f, 1}, {860, 40}, {0, -44}, false);
 
     auto* countdown = text(scene, card, "", 24, kInk, {1, 0}, {220, 40}, {-40, 24});
     countdown->align = TextAlign::Right;
@@ -89,12 +106,30 @@ InterstitialCard* InterstitialCard::Show(Scene& scene, const std::string& networ
     self->_backdrop = backdropButton;
     self->_close = closeButton;
     self->_countdown = countdown;
-    self->_shownAtMs = Time::RealTimeMs();
-    self->_closedCallback = std::move(closed);
+    self->_footer = footer;
+    self->_closed = true;
     closeButton->OnClick += [self] { self->Close(); };
-    self->refresh();
-    Log::Info("Advert shown: {0} unit {1}", network, adUnitId);
     return self;
+}
+
+void InterstitialCard::open(const std::string& network, const std::string& adUnitId, ClosedCallback closed) {
+    std::string& footer = _footer->text;  // written in place: its room is kept from the last show
+    footer.assign(network);
+    footer.append(" \xC2\xB7 ");
+    footer.append(adUnitId);
+    footer.append(" \xC2\xB7 nothing reaches the network");
+
+    _closed = false;
+    _shownAtMs = Time::RealTimeMs();
+    _shownSeconds = -1;
+    _mouseDown = false;
+    _finger = -1;
+    _closedCallback = std::move(closed);
+    _close->Object().SetActive(false);  // up again only when the countdown is over
+    Object().name.assign(kCanvasName);
+    Object().SetActive(true);
+    refresh();
+    Log::Info("Advert shown: {0} unit {1}", network, adUnitId);
 }
 
 int InterstitialCard::SecondsLeft() const {
@@ -166,9 +201,10 @@ void InterstitialCard::swallowKeys() {
 void InterstitialCard::Close() {
     if (_closed) return;
     _closed = true;
-    Object().SetActive(false);  // out of input at once, gone at the end of the frame
-    GetScene().Destroy(&Object());
+    Object().SetActive(false);  // out of input at once; kept for the next show
+    Object().name.assign(kSpareName);
     auto closed = std::move(_closedCallback);
+    _closedCallback = nullptr;
     if (closed) closed();
 }
 

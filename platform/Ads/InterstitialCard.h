@@ -13,14 +13,19 @@
 // events itself for the kinds of input that are off, so the advert can
 // always be closed once the countdown is over.
 //
+// A closed card stays in the scene, switched off and under another name (a
+// look-up by the canvas name finds only a card on screen), and the next show
+// in that scene puts the same card up again: an advert shown costs no new
+// objects.
+//
 // The countdown runs on real time, not game time (an advert does not follow
 // the game's time scale); on the headless virtual clock that is exact, so a
 // run is reproducible.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "engine/DelegateFunction.h"
 #include "engine/Scene.h"
 #include "engine/UIButton.h"
 #include "engine/UIGraphics.h"
@@ -33,11 +38,15 @@ public:
     static constexpr int64_t kCountdownMs = 3000;
     static constexpr const char* kCloseButtonName = "InterstitialCloseButton";
     static constexpr const char* kCanvasName = "InterstitialCanvas";
+    static constexpr const char* kSpareName = "InterstitialCanvas (closed)";
 
-    // Builds the card in `scene`, on screen now. `closed` runs once, when the
-    // player closes it (the card is gone from input by then).
+    using ClosedCallback = Engine::DelegateFunction<void()>;
+
+    // Puts a card up in `scene`, on screen now: a closed one kept there, or a
+    // new one. `closed` runs once, when the player closes it (the card is gone
+    // from input by then).
     static InterstitialCard* Show(Engine::Scene& scene, const std::string& network, const std::string& adUnitId,
-                                  std::function<void()> closed);
+                                  ClosedCallback closed);
 
     // Whole seconds left on the countdown (0 once the close button is up).
     int SecondsLeft() const;
@@ -49,6 +58,8 @@ public:
     void Update() override;
 
 private:
+    static InterstitialCard* Build(Engine::Scene& scene);
+    void open(const std::string& network, const std::string& adUnitId, ClosedCallback closed);
     void refresh();
     void swallowKeys();
     void readSwitchedOffInput();
@@ -57,12 +68,13 @@ private:
     Engine::UIButton* _backdrop = nullptr;
     Engine::UIButton* _close = nullptr;
     Engine::UIText* _countdown = nullptr;
+    Engine::UIText* _footer = nullptr;  // names the network and the unit
     int64_t _shownAtMs = 0;
     int _shownSeconds = -1;  // what the countdown label says
     bool _closed = false;
     bool _mouseDown = false;       // raw input, while the receiver's mouse input is off
     int64_t _finger = -1;          // likewise for touch
-    std::function<void()> _closedCallback;
+    ClosedCallback _closedCallback;
 };
 
 }  // namespace Platform::Ads

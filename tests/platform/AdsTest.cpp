@@ -11,6 +11,7 @@
 #include "engine/Game.h"
 #include "engine/Time.h"
 #include "engine/UICanvas.h"
+#include "engine/UIGraphics.h"
 #include "engine/UIInput.h"
 #include "platform/Ads/DesktopMobileAds.h"
 #include "platform/Ads/DesktopVideoAds.h"
@@ -139,6 +140,44 @@ TEST_F(Card, WhileItShowsTheGamesButtonsHearNeitherPointerNorKeys) {
     Post(InputEventType::KeyDown, {}, SDLK_l);
     Post(InputEventType::KeyUp, {}, SDLK_l);
     EXPECT_EQ(gameClicks, 1);
+}
+
+// A closed card is put up again for the next advert: it must start over
+// (countdown, close button, its own unit and callback), not carry the last one.
+TEST_F(Card, TheNextShowStartsTheKeptCardOverForItsOwnAdvert) {
+    InterstitialCard* first = Show();
+    StepRealMs(InterstitialCard::kCountdownMs);
+    t.Step();
+    first->Close();
+    t.Step();
+    ASSERT_EQ(t.scene().Find(InterstitialCard::kCanvasName), nullptr);
+
+    int secondClosed = 0;
+    InterstitialCard* second =
+        InterstitialCard::Show(t.scene(), "Ad network 2", "unit-b", [&secondClosed] { ++secondClosed; });
+    t.Step();
+    EXPECT_EQ(second, first);  // no new objects for a new advert
+    EXPECT_EQ(t.scene().Find(InterstitialCard::kCanvasName), &second->Object());
+    EXPECT_FALSE(second->IsClosed());
+    EXPECT_EQ(second->SecondsLeft(), 3);
+    EXPECT_EQ(UIInput::Get().FindButton(InterstitialCard::kCloseButtonName), nullptr);
+    int footers = 0;
+    for (UIText* text : t.scene().ComponentsOfType<UIText>())
+        if (text->text.find("unit") != std::string::npos) {
+            ++footers;
+            EXPECT_EQ(text->text, "Ad network 2 \xC2\xB7 unit-b \xC2\xB7 nothing reaches the network");
+        }
+    EXPECT_EQ(footers, 1);
+
+    Post(InputEventType::KeyDown, {}, SDLK_l);  // still swallowed while the second advert shows
+    Post(InputEventType::KeyUp, {}, SDLK_l);
+    StepRealMs(InterstitialCard::kCountdownMs);
+    t.Step();
+    Post(InputEventType::KeyDown, {}, SDLK_ESCAPE);
+    Post(InputEventType::KeyUp, {}, SDLK_ESCAPE);
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_EQ(closed, 1);  // the first advert's callback ran once, on its own close
+    EXPECT_EQ(gameClicks, 0);
 }
 
 // What each network answers, by the "interstitial" setting.
