@@ -6,7 +6,9 @@ namespace UI::Animation {
 
 GenericButtonVFXAnimatorAdapter::GenericButtonVFXAnimatorAdapter(Channel pressedGE, Channel releasedGE,
                                                                  Channel enteredNormalGE)
-    : _pressedGE(std::move(pressedGE)), _releasedGE(std::move(releasedGE)), _enteredNormalGE(std::move(enteredNormalGE)) {}
+    : _pressedGE(std::move(pressedGE)), _releasedGE(std::move(releasedGE)), _enteredNormalGE(std::move(enteredNormalGE)) {
+    _firer.reserve(48);  // room for any button's effect name
+}
 
 GenericButtonVFXAnimatorAdapter::~GenericButtonVFXAnimatorAdapter() { Detach(); }
 

@@ -86,9 +86,12 @@ Engine::Task GenericShowHideAnimatorCommander::Hiding(TimeSpan span) {
 bool GenericShowHideAnimatorCommander::StartGroup(int32_t id, bool show) {
     auto& group = _items.at(id);
     if (group.empty()) return false;
+    // Hooked once and left there (the destructor takes it off): finding it
+    // already listed costs nothing, where taking it off and on again would
+    // allocate whenever that callback is running.
     auto& done = show ? group.back()->OnShowed() : group.back()->OnHided();
-    done -= Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
-    done += Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
+    auto handler = Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
+    if (!done.Contains(handler.key)) done += std::move(handler);
     for (auto& adapter : group) {
         if (show) adapter->Show();
         else adapter->Hide();
