@@ -44,8 +44,10 @@ private:
 
 }  // namespace
 
-std::shared_ptr<IReviewManager> DesktopReviewService::CreateClient() {
-    return std::make_shared<DesktopReviewManager>(_scene);
-}
+DesktopReviewService::DesktopReviewService(Engine::Scene* scene)
+    : _scene(scene), _client(std::make_shared<DesktopReviewManager>(scene)) {}
+
+// The manager keeps nothing between flows, so every client is the same one.
+std::shared_ptr<IReviewManager> DesktopReviewService::CreateClient() { return _client; }
 
 }  // namespace Platform

@@ -12,6 +12,8 @@
 // launches fail at once, as "launch-error" does, so the rate-us flow takes
 // its store-page path.
 #pragma once
+#include <memory>
+
 #include "engine/Scene.h"
 #include "platform/Review/ReviewService.h"
 
@@ -25,11 +27,12 @@ public:
     static constexpr const char* kOkayButton = "RatingOkayButton";
 
     // `scene` shows the dialog and must outlive the service (the scene owns the state that holds it).
-    explicit DesktopReviewService(Engine::Scene* scene = nullptr) : _scene(scene) {}
+    explicit DesktopReviewService(Engine::Scene* scene = nullptr);
     std::shared_ptr<IReviewManager> CreateClient() override;
 
 private:
     Engine::Scene* _scene;
+    std::shared_ptr<IReviewManager> _client;
 };
 
 }  // namespace Platform

@@ -18,18 +18,23 @@ public:
     static constexpr int64_t kUploadIntervalMs = 60000;
 
     DesktopTuner(FidelityParams fidelity = {}, Annotation annotation = {})
-        : _fidelity(fidelity), _annotation(std::move(annotation)) {}
+        : _fidelity(fidelity), _annotation(std::move(annotation)) {
+        _request.name.reserve(40);
+    }
 
     TuningErrorCode Start() override;
     int Uploads() const { return _uploads; }
 
 private:
+    static constexpr const char* kRequestPrefix = "desktop-telemetry-";
     static Engine::Task uploadEvery(std::weak_ptr<DesktopTuner> tuner);
+    const UploadRequest& nextRequest();
 
     FidelityParams _fidelity;
     Annotation _annotation;
     bool _started = false;
     int _uploads = 0;
+    UploadRequest _request;
 };
 
 }  // namespace Platform::Tuning
