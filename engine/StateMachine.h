@@ -20,8 +20,12 @@
 // Fire: triggers still queued (say, one fired by the failing entry action)
 // stay queued and run, before the new one, at the next Fire. A failed
 // unhandled trigger changes no state.
+//
+// Fire takes anything the trigger type compares with (a string machine takes
+// a literal or a string_view without making a string). A fire that finds
+// nothing running and nothing queued runs at once, without a copy; a queued
+// trigger is copied into a kept slot, so steady firing does not allocate.
 #pragma once
-#include <deque>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -59,7 +63,7 @@ public:
         };
         struct Rep {
             std::vector<std::function<void()>> entry, exit;
-            std::map<Trigger, Transition> permits;
+            std::map<Trigger, Transition, std::less<>> permits;
         };
         StateConfiguration(State s, Rep* rep) : _state(s), _rep(rep) {}
         State _state;
@@ -68,7 +72,8 @@ public:
 
     using UnhandledHandler = std::function<void(State, Trigger)>;
 
-    explicit StateMachine(State initial) : _state(initial) {}
+    // Room for a few queued triggers is made with the machine.
+    explicit StateMachine(State initial) : _state(initial) { _queue.reserve(kKeptTriggers); }
 
     StateConfiguration Configure(State state) { return StateConfiguration(state, &_reps[state]); }
     void OnUnhandledTrigger(UnhandledHandler handler) { _unhandled = std::move(handler); }
@@ -76,22 +81,27 @@ public:
     bool IsInState(State s) const { return _state == s; }
     // Triggers waiting to run (left over from a fire that failed, or queued
     // while a fire runs).
-    size_t Pending() const { return _queue.size(); }
-    bool CanFire(const Trigger& t) const {
+    size_t Pending() const { return _count - _head; }
+    template <class T>
+    bool CanFire(const T& t) const {
         auto it = _reps.find(_state);
-        return it != _reps.end() && it->second.permits.count(t) > 0;
+        return it != _reps.end() && it->second.permits.find(t) != it->second.permits.end();
     }
 
-    void Fire(Trigger trigger) {
-        _queue.push_back(std::move(trigger));
+    template <class T>
+    void Fire(const T& trigger) {
+        const bool queued = _firing || Pending() > 0;
+        if (queued) Enqueue(trigger);
         if (_firing) return;
         _firing = true;
         try {
-            while (!_queue.empty()) {
-                Trigger t = std::move(_queue.front());
-                _queue.pop_front();
-                Run(t);
+            if (!queued) Run(trigger);
+            while (_head < _count) {
+                // Run from a kept copy: a fire during the run may move the slots.
+                _current = _queue[_head++];
+                Run(_current);
             }
+            _head = _count = 0;
         } catch (...) {
             _firing = false;
             throw;
@@ -100,14 +110,23 @@ public:
     }
 
 private:
-    void Run(const Trigger& t) {
+    template <class T>
+    void Enqueue(const T& trigger) {
+        if (_head == _count) _head = _count = 0;
+        if (_count < _queue.size()) _queue[_count] = trigger;
+        else _queue.emplace_back(trigger);
+        ++_count;
+    }
+
+    template <class T>
+    void Run(const T& t) {
         auto it = _reps.find(_state);
-        if (it == _reps.end() || !it->second.permits.count(t)) {
-            if (_unhandled) _unhandled(_state, t);
+        if (it == _reps.end() || it->second.permits.find(t) == it->second.permits.end()) {
+            if (_unhandled) _unhandled(_state, Trigger(t));
             else throw std::invalid_argument("no transition for the trigger in the current state");
             return;
         }
-        const State target = it->second.permits.at(t).target;
+        const State target = it->second.permits.find(t)->second.target;
         // The actions are walked in place (map nodes do not move); those
         // listed when the walk began run, each once.
         RunAll(it->second.exit);
@@ -121,9 +140,15 @@ private:
         for (size_t i = 0; i < n && i < actions.size(); ++i) actions[i]();
     }
 
+    static constexpr size_t kKeptTriggers = 4;
+
     State _state;
     std::map<State, typename StateConfiguration::Rep> _reps;
-    std::deque<Trigger> _queue;
+    // Queued triggers are _queue[_head, _count); the slots past them are kept
+    // (with their text's room) for the next ones.
+    std::vector<Trigger> _queue;
+    size_t _head = 0, _count = 0;
+    Trigger _current{};
     bool _firing = false;
     UnhandledHandler _unhandled;
 };

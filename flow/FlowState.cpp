@@ -17,9 +17,9 @@ void FlowState::Raise(const std::shared_ptr<Core::Events::GameEvent>& channel, c
     channel->Raise(Name());
 }
 
-void FlowState::Fire(const std::string& trigger) const {
+void FlowState::Fire(std::string_view trigger) const {
     if (!Machine)
-        throw Engine::NullReferenceError(ToString() + ": no machine to fire \"" + trigger + "\" (its Init has not run)");
+        throw Engine::NullReferenceError(ToString() + ": no machine to fire \"" + std::string(trigger) + "\" (its Init has not run)");
     Machine->Fire(trigger);
 }
 

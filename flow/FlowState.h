@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Errors.h"
 #include "foundation/Events/GameEvent.h"
@@ -29,7 +30,7 @@ protected:
     bool StillIn(uint64_t visit) const { return visit == _visit; }
 
     void Raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
-    void Fire(const std::string& trigger) const;
+    void Fire(std::string_view trigger) const;
     void Invoke(const std::function<void()>& command, const char* what) const;
     // The model in `field`, or an error saying that none was announced.
     template <class Model>

@@ -1,6 +1,7 @@
 // Interface of every flow machine.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace StateMachine::Mono {
 
@@ -8,7 +9,7 @@ class IMonoStateMachine {
 public:
     virtual ~IMonoStateMachine() = default;
     virtual void Init() = 0;
-    virtual void Fire(const std::string& trigger) = 0;
+    virtual void Fire(std::string_view trigger) = 0;
 };
 
 }  // namespace StateMachine::Mono

@@ -11,9 +11,9 @@ namespace StateMachine::Mono {
 
 void MonoStateMachine::Awake() { _machineName = Name(); }
 
-void MonoStateMachine::Fire(const std::string& trigger) {
+void MonoStateMachine::Fire(std::string_view trigger) {
     if (!_machine)
-        throw Engine::NullReferenceError("machine " + _machineName + " got trigger \"" + trigger +
+        throw Engine::NullReferenceError("machine " + _machineName + " got trigger \"" + std::string(trigger) +
                                          "\" before Init: it is inert until Init has run");
     _machine->Fire(trigger);
 }

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Scene.h"
 #include "engine/StateMachine.h"
@@ -43,7 +44,7 @@ public:
     void Awake() override;
     void Init() override {}
     // Passes the trigger to the trigger machine; an error before Init.
-    void Fire(const std::string& trigger) override;
+    void Fire(std::string_view trigger) override;
 
     const std::string& MachineName() const { return _machineName; }
     // The current state; null before Init.

@@ -147,3 +147,27 @@ TEST(StateMachine, AnUnhandledTriggerQueuedBehindAGoodOneKeepsTheRest) {
     EXPECT_EQ(f.m.GetState(), S::Play);
     EXPECT_EQ(f.m.Pending(), 0u);
 }
+
+// A trigger fired from a buffer the caller reuses at once (a view into it) is
+// still the trigger that runs later from the queue, however often the queue's
+// slots are reused.
+TEST(StateMachine, AQueuedTriggerIsItsOwnCopyOfTheCallersText) {
+    Fixture f;
+    f.m.Fire("Play");
+    int rounds = 0;
+    f.onEntry[S::Pause] = [&] {
+        std::string text = "Resume";
+        f.m.Fire(std::string_view(text));
+        text = "Nonsuch";
+    };
+    f.onEntry[S::Play] = [&] {
+        if (++rounds > 3) return;
+        std::string text = "Pause";
+        f.m.Fire(std::string_view(text));
+        text.assign("Xxxxx");
+    };
+    f.m.Fire("Pause");
+    EXPECT_EQ(rounds, 4);
+    EXPECT_EQ(f.m.GetState(), S::Play);
+    EXPECT_EQ(f.m.Pending(), 0u);
+}
