@@ -22,6 +22,18 @@ void GenericShowHideAnimatorCommander::Init(TimeSpan autoshowWaitTime) {
     _autoshowWaitTime = autoshowWaitTime;
     for (auto& [id, group] : _items)
         for (auto& adapter : group) adapter->Init();
+    // The completion handler goes on now, while the panel is built, rather
+    // than at a group's first show or hide in the middle of play.
+    for (auto& [id, group] : _items) {
+        if (group.empty()) continue;
+        hookDone(group.back()->OnShowed());
+        hookDone(group.back()->OnHided());
+    }
+}
+
+void GenericShowHideAnimatorCommander::hookDone(Engine::Delegate<void()>& done) {
+    auto handler = Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
+    if (!done.Contains(handler.key)) done += std::move(handler);
 }
 
 void GenericShowHideAnimatorCommander::ShowHideItems(TimeSpan spanBetweenGroups, bool show, bool autoHide) {
@@ -89,9 +101,7 @@ bool GenericShowHideAnimatorCommander::StartGroup(int32_t id, bool show) {
     // Hooked once and left there (the destructor takes it off): finding it
     // already listed costs nothing, where taking it off and on again would
     // allocate whenever that callback is running.
-    auto& done = show ? group.back()->OnShowed() : group.back()->OnHided();
-    auto handler = Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
-    if (!done.Contains(handler.key)) done += std::move(handler);
+    hookDone(show ? group.back()->OnShowed() : group.back()->OnHided());
     for (auto& adapter : group) {
         if (show) adapter->Show();
         else adapter->Hide();

@@ -1,7 +1,8 @@
 // The commander every panel builds.
 //
 //   showing: for each group in ascending ID: hook the completion handler once on
-//            the group's last-added adapter, Show every adapter of the group,
+//            the group's last-added adapter (Init already hooks it on the
+//            groups it knows), Show every adapter of the group,
 //            wait until that last one has showed, GroupShowed, wait the span;
 //            then AllShowed; with auto: wait the auto wait, then hide.
 //   hiding:  the same from the highest ID down to 0, with Hide, GroupHided, AllHided.
@@ -39,6 +40,8 @@ private:
     // Hooks the completion handler once on the group's last adapter and starts the group.
     bool StartGroup(int32_t id, bool show);
     void itemDone() { _done = true; }
+    // Puts itemDone on a completion callback unless it is there already.
+    void hookDone(Engine::Delegate<void()>& done);
 
     std::map<int32_t, std::vector<std::shared_ptr<IShowHideAnimatorAdapter>>> _items;
     bool _done = false;
