@@ -142,7 +142,8 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDoomed(c.get())) out.push_back(t);
         for (auto* ch : _children) ch->GetComponentsInChildren<T>(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }

@@ -1,7 +1,6 @@
 #include "match/States/TutorialState.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include "engine/Errors.h"
 #include "wrestlers/MVVM/View/CharArmView.h"
@@ -30,10 +29,9 @@ Engine::Task TutorialState::enter() {
 void TutorialState::showed() {
     Engine::SceneObject* pair = Object().GetScene().FindWithTag("Player");
     if (!pair) throw Engine::NullReferenceError("CharsView is not on the scene!");
-    std::vector<Chars::MVVM::View::CharArmView*> arms;
-    pair->GetComponentsInChildren(arms);
-    if (arms.empty()) throw Engine::NullReferenceError("CharArmView is null!");
-    FlowSupport::Raise(*this, _passCharsToCameraGE, &arms.front()->GetTransform(), "_passCharsToCameraGE");
+    auto* arm = pair->GetComponentInChildren<Chars::MVVM::View::CharArmView>();
+    if (!arm) throw Engine::NullReferenceError("CharArmView is null!");
+    FlowSupport::Raise(*this, _passCharsToCameraGE, &arm->GetTransform(), "_passCharsToCameraGE");
     FlowSupport::Raise(*this, _startCamFollowGE, "_startCamFollowGE");
     switch (_gameType.Value()) {
         case kOnePlayerGame: Machine->Fire("BlueButton"); break;
