@@ -23,6 +23,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/DelegateFunction.h"
@@ -229,7 +230,7 @@ auto Bind(O* self, R (T::*member)(P...)) {
     T* object = static_cast<T*>(self);
     typename Delegate<void(P...)>::Handler h;
     h.key = DelegateKey::Of(object, member);
-    h.fn = [object, member](P... args) { (object->*member)(args...); };
+    h.fn = [object, member](P... args) { (object->*member)(std::forward<P>(args)...); };
     return h;
 }
 template <class O, class T, class R, class... P>
@@ -237,7 +238,7 @@ auto Bind(const O* self, R (T::*member)(P...) const) {
     const T* object = static_cast<const T*>(self);
     typename Delegate<void(P...)>::Handler h;
     h.key = DelegateKey::Of(object, member);
-    h.fn = [object, member](P... args) { (object->*member)(args...); };
+    h.fn = [object, member](P... args) { (object->*member)(std::forward<P>(args)...); };
     return h;
 }
 

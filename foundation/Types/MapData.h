@@ -1,14 +1,14 @@
 // An arena's entry in the arena storage: the template's asset path and the
-// position the template is instantiated at. A small value, copied into calls.
+// position the template is instantiated at. A small value, copied into calls
+// (the address text is shared by the copies, so a copy does not allocate).
 #pragma once
-#include <string>
-
 #include "engine/Math.h"
+#include "foundation/Types/SharedText.h"
 
 namespace Map {
 
 struct MapData {
-    std::string MapAddress;
+    Core::SharedText MapAddress;
     Engine::Vec3 SpawnPosition;
 };
 
