@@ -68,6 +68,10 @@ private:
 // A small list of subscriptions that ends together.
 class Subscriptions {
 public:
+    // Room for the few a flow state or view adds is made with the list, and
+    // kept across Clear, so adding on every entry does not allocate.
+    Subscriptions() { _list.reserve(kKept); }
+
     template <class Owner, class... Args>
     void Add(const std::shared_ptr<Owner>& owner, Delegate<void(Args...)>& delegate,
              typename Delegate<void(Args...)>::Handler handler) {
@@ -82,6 +86,7 @@ public:
     ~Subscriptions() { Clear(); }
 
 private:
+    static constexpr size_t kKept = 4;
     std::vector<Subscription> _list;
 };
 
