@@ -40,7 +40,7 @@ void IdleState::ShowRateusCallback() {
     const int32_t n = Preferences::GetInt("RATEUS", 0);
     if (n > 2) {
         Preferences::SetInt("RATEUS", 0);
-        Engine::Log::Info("Rate-us prompt due");
+        if (Engine::Log::Wanted(Engine::LogLevel::Info)) Engine::Log::Info(std::string("Rate-us prompt due"));
         // AndroidRateusState answers the match (now or when its popup has hidden).
         Fire("Rateus");
     } else {

@@ -7,8 +7,14 @@ namespace Services {
 
 using Engine::Log;
 using Platform::Ads::AdError;
-using Platform::Ads::AdRequest;
 using Platform::Ads::IInterstitialAd;
+
+namespace {
+// A fixed line becomes a string only when the log is read by someone.
+void info(const char* line) {
+    if (Log::Wanted(Engine::LogLevel::Info)) Log::Info(std::string(line));
+}
+}  // namespace
 
 void PrimaryAdsManager::EnableAdsCallback() {
     _reloadFailBackCount = 0;
@@ -33,10 +39,9 @@ void PrimaryAdsManager::loadInterstitialAd() {
         return;
     }
     release();
-    Log::Info("Loading the interstitial ad.");
-    AdRequest request = AdRequest::Builder().AddKeyword(kKeyword).Build();
+    info("Loading the interstitial ad.");
     Engine::Ref<PrimaryAdsManager> self(this);
-    network().LoadInterstitial(_genericInterstitialID, request,
+    network().LoadInterstitial(_genericInterstitialID, _request,
                                [self](std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error) {
                                    if (self) self->loaded(std::move(ad), std::move(error));
                                });
@@ -50,7 +55,8 @@ void PrimaryAdsManager::loaded(std::shared_ptr<IInterstitialAd> ad, std::optiona
         return;  // no retry: the next enable or reload tries again
     }
     setReady(true);
-    Log::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
+    if (Log::Wanted(Engine::LogLevel::Info))
+        Log::Info("Interstitial ad loaded with response : " + ad->GetResponseInfo().ToString());
     _interstitialAd = std::move(ad);
     _adSubscriptions.Add(_interstitialAd, _interstitialAd->OnAdFullScreenContentClosed,
                          Engine::Bind(this, &PrimaryAdsManager::closed));
@@ -70,7 +76,7 @@ void PrimaryAdsManager::ShowInterstitialAdCallback() {
 void PrimaryAdsManager::showInterstitialAd() {
     const bool underLimit = _reloadFailBackCount <= kMaxFailedLoads;
     if (underLimit && _interstitialAd && _interstitialAd->CanShowAd()) {
-        Log::Info("Showing interstitial ad.");
+        info("Showing interstitial ad.");
         _interstitialAd->Show();
         return;
     }
@@ -79,7 +85,7 @@ void PrimaryAdsManager::showInterstitialAd() {
 }
 
 void PrimaryAdsManager::closed() {
-    Log::Info("Interstitial Ad full screen content closed.");
+    info("Interstitial Ad full screen content closed.");
     setReady(false);
     raise(_interstitialAdShowedGE, "_interstitialAdShowedGE");
     release();

@@ -54,6 +54,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Every load asks with the same request, made with the component.
+    Platform::Ads::AdRequest _request = Platform::Ads::AdRequest::Builder().AddKeyword(kKeyword).Build();
+
     void loadInterstitialAd();
     void loaded(std::shared_ptr<Platform::Ads::IInterstitialAd> ad, std::optional<Platform::Ads::AdError> error);
     void showInterstitialAd();

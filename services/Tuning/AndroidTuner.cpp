@@ -23,7 +23,7 @@ Engine::Task AndroidTuner::start() {
 }
 
 void AndroidTuner::uploaded(const Platform::Tuning::UploadRequest& request) {
-    Engine::Log::Info("Telemetry uploaded with request name: " + request.name);
+    Engine::Log::Info("Telemetry uploaded with request name: {0}", request.name);
 }
 
 // The tuner may be shared and outlive this component: take every handler back.
