@@ -24,7 +24,7 @@
 // allocation in its steady frames, then prints them grouped by the first stack
 // frame in the game's own sources (the place that asked, not the library code
 // below it), with the allocations and frames of each, most allocations first,
-// and the callers that reached it.
+// and the callers that reached it (the first places in another file).
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
@@ -458,6 +458,8 @@ std::string Shorten(const std::string& text, size_t most) {
     return text.size() <= most ? text : text.substr(0, most - 3) + "...";
 }
 
+constexpr size_t kCallersShown = 6;
+
 // The site stacks grouped by their first place in the game's sources.
 void PrintSites(const std::filesystem::path& dir) {
     const int count = std::min(gSiteStackCount.load(), kMaxSiteStacks);
@@ -490,7 +492,7 @@ void PrintSites(const std::filesystem::path& dir) {
             for (const Place& p : found->second) {
                 if (!IsProjectFile(p.file, root)) continue;
                 if (!site) site = &p;
-                else if (p.function != site->function) {
+                else if (p.file != site->file) {
                     caller = &p;
                     break;
                 }
@@ -515,9 +517,9 @@ void PrintSites(const std::filesystem::path& dir) {
         std::printf("  %11ld %8ld %8ld  %s\n", site->allocations, site->frames, site->firstFrame, key.c_str());
         std::vector<std::pair<std::string, long>> callers(site->callers.begin(), site->callers.end());
         std::stable_sort(callers.begin(), callers.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-        for (size_t c = 0; c < std::min<size_t>(callers.size(), 3); ++c)
+        for (size_t c = 0; c < std::min<size_t>(callers.size(), kCallersShown); ++c)
             std::printf("  %11s %8s %8s    from %s (%ld)\n", "", "", "", callers[c].first.c_str(), callers[c].second);
-        if (callers.size() > 3) std::printf("  %11s %8s %8s    from %zu more callers\n", "", "", "", callers.size() - 3);
+        if (callers.size() > kCallersShown) std::printf("  %11s %8s %8s    from %zu more callers\n", "", "", "", callers.size() - kCallersShown);
     }
 }
 
