@@ -219,7 +219,15 @@ void EndOfFrame::await_suspend(detail::TaskHandle h) {
 
 // ---- Scheduler -------------------------------------------------------------
 
-Scheduler::Scheduler() { g_current = this; }
+// Room for the waits and detached tasks of a busy frame is made with the
+// scheduler, so a frame that waits on more than any before it does not grow them.
+Scheduler::Scheduler() {
+    constexpr size_t kKeptWaits = 256;
+    _entries.reserve(kKeptWaits);
+    _incoming.reserve(kKeptWaits);
+    _adopted.reserve(kKeptWaits);
+    g_current = this;
+}
 
 Scheduler::~Scheduler() {
     JoinWorkers();
