@@ -68,8 +68,9 @@ private:
 // A small list of subscriptions that ends together.
 class Subscriptions {
 public:
-    // Room for the few a flow state or view adds is made with the list, and
-    // kept across Clear, so adding on every entry does not allocate.
+    // Room for the few a flow state or view adds (eight at most today) is made
+    // with the list and kept across Clear, so adding on every entry does not
+    // allocate.
     Subscriptions() { _list.reserve(kKept); }
 
     template <class Owner, class... Args>
@@ -86,7 +87,7 @@ public:
     ~Subscriptions() { Clear(); }
 
 private:
-    static constexpr size_t kKept = 4;
+    static constexpr size_t kKept = 8;
     std::vector<Subscription> _list;
 };
 
