@@ -333,7 +333,7 @@ Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
         Engine::Scene* scene = game->ActiveScene();
         watch.Observe(scene, f);
         if (steadyFrom != frames || !scene) return;
-        if (auto* autoplay = scene->FindComponent<Scenes::GameAutoplay>(); autoplay && autoplay->MatchesOver() >= 2)
+        if (auto* autoplay = scene->FindComponent<Scenes::GameAutoplay>(); autoplay && autoplay->BothGameTypesOver())
             steadyFrom = f + 1;
     });
     Classify(run, steadyFrom, watch.arrivals);

@@ -65,7 +65,7 @@ void GameAutoplay::Update() {
     if (hears(kPauseResumeButton)) {
         if (chance(settings.pauseMainChance)) {
             if (tap(kPauseMainButton)) {
-                ++_matchesOver;
+                matchOver();
                 _inMatch = false;
             }
         } else {
@@ -84,7 +84,7 @@ void GameAutoplay::Update() {
             tap(kRetryButton);
             ++_matchesStarted;
         }
-        ++_matchesOver;
+        matchOver();
         return;
     }
     if (hears(kMainOnePlayerButton)) {
@@ -94,10 +94,13 @@ void GameAutoplay::Update() {
             Engine::Game::Current().Quit(0);
             return;
         }
+        // Alternating goes by the menu's choices: a play-again keeps the type.
         bool two = settings.twoPlayers;
-        if (settings.alternateGameTypes) two = (_matchesStarted % 2) == 1;
+        if (settings.alternateGameTypes) two = (_menuStarts % 2) == 1;
         if (tap(two ? kMainTwoPlayersButton : kMainOnePlayerButton)) {
             ++_matchesStarted;
+            ++_menuStarts;
+            _currentTwo = two;
             _inMatch = true;
         }
         return;
@@ -107,6 +110,11 @@ void GameAutoplay::Update() {
         _lastPauseRollMs = now;
         if (chance(settings.pauseChancePerSecond)) tap(kHUDPauseButton);
     }
+}
+
+void GameAutoplay::matchOver() {
+    ++_matchesOver;
+    _typesOver |= _currentTwo ? 2u : 1u;
 }
 
 bool GameAutoplay::uiOn() const {

@@ -43,7 +43,7 @@ public:
         uint32_t seed = 1;
         int matches = 1;
         bool twoPlayers = false;
-        bool alternateGameTypes = false;    // one, two, one, ... players
+        bool alternateGameTypes = false;    // one, two, one, ... players, by the menu's choice
         double pauseChancePerSecond = 0;    // during a round
         double pauseMainChance = 0;         // in the pause popup: leave instead of resume
         double leaveAfterWinChance = 0;     // at the retry popup: back to the menu early
@@ -58,6 +58,8 @@ public:
 
     int MatchesStarted() const { return _matchesStarted; }
     int MatchesOver() const { return _matchesOver; }
+    // A one-player and a two-player match have both ended (won or left).
+    bool BothGameTypesOver() const { return _typesOver == 3u; }
     // The longest stretch of game time without a flow state change so far.
     int64_t LongestQuietMs() const { return _longestQuietMs; }
 
@@ -69,6 +71,7 @@ private:
         int64_t nextMs = -1;  // game time of the next press or release
     };
 
+    void matchOver();
     bool uiOn() const;
     bool hears(const std::string& button) const;
     bool tap(const std::string& button);
@@ -83,7 +86,9 @@ private:
     bool _upPending = false;     // a pointer-up for the button tapped last frame
     float _upX = 0, _upY = 0;
     int64_t _quietUntilMs = 0;   // no tap before this game time
-    int _matchesStarted = 0, _matchesOver = 0;
+    int _matchesStarted = 0, _matchesOver = 0, _menuStarts = 0;
+    bool _currentTwo = false;
+    unsigned _typesOver = 0;  // bit 0: a one-player match ended; bit 1: a two-player one
     bool _inMatch = false, _quitting = false;
     std::vector<const void*> _lastStates, _states;  // the machines' states last frame and now
     int64_t _lastChangeMs = 0, _longestQuietMs = 0, _lastPauseRollMs = 0;
