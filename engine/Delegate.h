@@ -16,7 +16,8 @@
 // still call it) and the entry is dropped when the outermost walk ends; an
 // addition during a walk waits in its own block, so the running handler never
 // moves. A bound member (and any callable that small) is kept inline, so
-// binding, invoking and removing allocate nothing.
+// binding, invoking and removing allocate nothing; so is the first handler of
+// a delegate, so a new delegate's first handler needs no heap block either.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/DelegateEntries.h"
 #include "engine/DelegateFunction.h"
 
 namespace Engine {
@@ -194,7 +196,7 @@ private:
     void Drop(Entry& e, List& list, size_t i) {
         --_live;
         if (!_walk) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            EraseAt(list, i);
         } else {
             e.removed = ++_stamp;
             _settle = true;
@@ -204,7 +206,7 @@ private:
     void Settle() {
         if (!_settle && _added.empty()) return;
         _settle = false;
-        std::erase_if(_entries, [](const Entry& e) { return e.removed != 0; });
+        _entries.erase_if([](const Entry& e) { return e.removed != 0; });
         for (auto& e : _added)
             if (!e->removed) _entries.push_back(std::move(*e));
         _added.clear();
@@ -216,7 +218,12 @@ private:
             if (!e->removed) Append(e->handler);
     }
 
-    std::vector<Entry> _entries;
+    static void EraseAt(detail::DelegateEntries<Entry>& list, size_t i) { list.erase_at(i); }
+    static void EraseAt(std::vector<std::unique_ptr<Entry>>& list, size_t i) {
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+
+    detail::DelegateEntries<Entry> _entries;  // the first one inline
     std::vector<std::unique_ptr<Entry>> _added;  // added during a walk: each in its own block
     size_t _live = 0;
     mutable Walk* _walk = nullptr;

@@ -114,3 +114,42 @@ TEST(Delegates, ChangesDuringAnInvokeTakeEffectAtTheNextOne) {
     once();
     EXPECT_EQ(runs, 1);
 }
+
+// The first handler sits inside the delegate and the rest on the heap: lists
+// that cross that line either way, removals at either end, and moved or
+// copied delegates keep every handler once, in order.
+TEST(Delegates, HandlersKeepTheirOrderAcrossTheInlineFirstSlot) {
+    std::vector<std::string> calls;
+    Listener a{&calls, "a"}, b{&calls, "b"}, c{&calls, "c"};
+    auto heard = [&](Delegate<void(int)>& d, int v) {
+        calls.clear();
+        d(v);
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+
+    Delegate<void(int)> one;
+    one += Bind(&a, &Listener::heard);
+    Delegate<void(int)> movedOne(std::move(one));
+    EXPECT_EQ(heard(movedOne, 1), Calls{"a:1"});
+    EXPECT_EQ(heard(one, 1), Calls{});
+    EXPECT_EQ(one.Count(), 0u);
+
+    Delegate<void(int)> d;
+    d += Bind(&a, &Listener::heard);
+    d += Bind(&b, &Listener::heard);
+    d += Bind(&c, &Listener::heard);
+    d -= Bind(&a, &Listener::heard);  // the first one goes
+    EXPECT_EQ(heard(d, 2), (Calls{"b:2", "c:2"}));
+    d -= Bind(&c, &Listener::heard);
+    d -= Bind(&b, &Listener::heard);
+    EXPECT_EQ(heard(d, 3), Calls{});
+    d += Bind(&c, &Listener::heard);
+    d += Bind(&a, &Listener::heard);
+    Delegate<void(int)> copy(d);
+    Delegate<void(int)> moved(std::move(d));
+    EXPECT_EQ(heard(copy, 4), (Calls{"c:4", "a:4"}));
+    EXPECT_EQ(heard(moved, 5), (Calls{"c:5", "a:5"}));
+    moved = std::move(movedOne);
+    EXPECT_EQ(heard(moved, 6), Calls{"a:6"});
+}
