@@ -48,6 +48,17 @@ ShowHideMachinePtr BaseMetaView::MakeMachine(const ShowHideModelPtr& model, cons
     return machine;
 }
 
+void BaseMetaView::BuildMachine(ShowHideMachinePtr& slot, const ShowHideModelPtr& model, std::string_view name,
+                                bool autoHide, std::function<void()> onShowed, std::function<void()> onHided) {
+    if (model && slot && slot->Restart(model, name, autoHide)) {
+        slot->OnAllShowed() = std::move(onShowed);
+        slot->OnAllHided() = std::move(onHided);
+        return;
+    }
+    slot = MakeMachine(model, std::string(name), autoHide, std::move(onShowed), std::move(onHided));
+    slot->Init();
+}
+
 void BaseMetaView::FireMachine(const ShowHideMachinePtr& machine, ShowHideTrigger trigger) const {
     if (!machine)
         throw Engine::NullReferenceError(Name() + ": show or hide before the widget models arrived (no machine yet)");

@@ -20,6 +20,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -67,6 +68,12 @@ protected:
     // call `onShowed` and `onHided` (either may be empty).
     static ShowHideMachinePtr MakeMachine(const ShowHideModelPtr& model, const std::string& name, bool autoHide,
                                           std::function<void()> onShowed, std::function<void()> onHided);
+    // Puts an initialised machine over `model` into `slot`: the one already
+    // there started over when it was built over the same model, name and
+    // auto-hide (the usual case: a view enabled again gets its widget models
+    // again), else a new one. Its completions call `onShowed` and `onHided`.
+    static void BuildMachine(ShowHideMachinePtr& slot, const ShowHideModelPtr& model, std::string_view name,
+                             bool autoHide, std::function<void()> onShowed, std::function<void()> onHided);
     // Fires a trigger on a machine; one not built yet is an error naming the view.
     void FireMachine(const ShowHideMachinePtr& machine, ShowHideTrigger trigger) const;
 

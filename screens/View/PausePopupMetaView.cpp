@@ -23,9 +23,9 @@ void PausePopupMetaView::HidePopupCallback() { FireMachine(_showHideStateMachine
 void PausePopupMetaView::ModelsAreInitialized() {
     Subscribe(_mainButtonModel, _mainButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::mainClickedCallback));
     Subscribe(_resumeButtonModel, _resumeButtonModel->ClickedCallback(), Engine::Bind(this, &PausePopupMetaView::resumeClickedCallback));
-    _showHideStateMachine = MakeMachine(
-        _popupModel, kMachineName, false, [this] { RaiseChannel(_popupShowedGE, "_popupShowedGE"); },
+    BuildMachine(
+        _showHideStateMachine, _popupModel, kMachineName, false,
+        [this] { RaiseChannel(_popupShowedGE, "_popupShowedGE"); },
         [this] { RaiseChannel(_popupHidedGE, "_popupHidedGE"); });
-    _showHideStateMachine->Init();
     RaiseChannel(_viewReadyGE, "_viewReadyGE");
 }

@@ -2,10 +2,10 @@
 
 namespace UI::MetaMVVM::View {
 
-void ShowHideMetaView::BuildShowHideMachine(const ShowHideModelPtr& model, const std::string& machineName) {
-    _showHideStateMachine = MakeMachine(
-        model, machineName, false, [this] { onViewShowedCallback(); }, [this] { onViewHidedCallback(); });
-    _showHideStateMachine->Init();
+void ShowHideMetaView::BuildShowHideMachine(const ShowHideModelPtr& model, std::string_view machineName) {
+    BuildMachine(
+        _showHideStateMachine, model, machineName, false, [this] { onViewShowedCallback(); },
+        [this] { onViewHidedCallback(); });
 }
 
 }  // namespace UI::MetaMVVM::View

@@ -3,7 +3,7 @@
 // ready channels of its own. Concrete views add their widget-model slots and
 // button handlers and call BuildShowHideMachine from ModelsAreInitialized.
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "screens/View/BaseMetaView.h"
 
@@ -23,8 +23,8 @@ public:
     const ShowHideMachine* Machine() const { return _showHideStateMachine.get(); }
 
 protected:
-    // Replaces the machine by a fresh one over `model` and initialises it.
-    void BuildShowHideMachine(const ShowHideModelPtr& model, const std::string& machineName);
+    // Puts an initialised machine over `model` in place (see BuildMachine).
+    void BuildShowHideMachine(const ShowHideModelPtr& model, std::string_view machineName);
     void RaiseViewReady() const { RaiseChannel(_viewReadyGE, "_viewReadyGE"); }
 
     ShowHideMachinePtr _showHideStateMachine;

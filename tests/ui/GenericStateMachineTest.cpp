@@ -277,3 +277,55 @@ TEST(GenericButtonStateMachine, EnableAndDisableCompleteOnTheirCallbacks) {
     }
     EXPECT_EQ(model->EnabledCallback().Count(), 1u);
 }
+
+// A view initialised again starts its machine over instead of building one:
+// caught mid-show or mid-hide (an auto-hiding one rests in Hide), it must
+// come back clean, hear nothing more from the old request and serve the next.
+TEST(GenericShowHideStateMachine, RestartLeavesARunningRequestCleanlyAndServesTheNext) {
+    struct Case {
+        const char* name;
+        bool autoHide;
+        GenericShowHideSMTrigger first;
+    } cases[] = {{"mid-show", false, GenericShowHideSMTrigger::SHOW},
+                 {"mid-hide", false, GenericShowHideSMTrigger::HIDE},
+                 {"auto-hide at rest in Hide", true, GenericShowHideSMTrigger::SHOW}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingModel w;
+        GenericShowHideStateMachine m(w.model, "UI_Test", c.autoHide);
+        int oldCompletions = 0;
+        m.OnAllShowed() = [&] { ++oldCompletions; };
+        m.OnAllHided() = [&] { ++oldCompletions; };
+        m.Init();
+        m.Fire(c.first);
+        if (c.autoHide) w.model->ShowedCallback()();  // shown, then hiding itself for good
+        if (c.first == GenericShowHideSMTrigger::SHOW && !c.autoHide) m.Fire(GenericShowHideSMTrigger::HIDE);  // waits
+        oldCompletions = 0;
+
+        ASSERT_TRUE(m.Restart(w.model, "UI_Test", c.autoHide));
+        EXPECT_EQ(m.CurrentState(), "WaitingForCommand in UI_Test");
+        EXPECT_EQ(m.Waiting(), 0u);
+        EXPECT_EQ(w.model->ShowedCallback().Count() + w.model->HidedCallback().Count(), 0u);
+        w.model->ShowedCallback()();
+        w.model->HidedCallback()();
+        EXPECT_EQ(oldCompletions, 0);
+
+        int showed = 0;
+        m.OnAllShowed() = [&] { ++showed; };
+        const int shows = w.shows;
+        m.Fire(GenericShowHideSMTrigger::SHOW);
+        EXPECT_EQ(w.shows, shows + 1);
+        w.model->ShowedCallback()();
+        EXPECT_EQ(showed, 1);
+        EXPECT_EQ(oldCompletions, 0);
+    }
+    // Other arguments, or a machine never initialised: build a new one instead.
+    CountingModel w, other;
+    GenericShowHideStateMachine m(w.model, "UI_Test", false);
+    EXPECT_FALSE(m.Restart(w.model, "UI_Test", false));
+    m.Init();
+    EXPECT_FALSE(m.Restart(other.model, "UI_Test", false));
+    EXPECT_FALSE(m.Restart(w.model, "UI_Other", false));
+    EXPECT_FALSE(m.Restart(w.model, "UI_Test", true));
+    EXPECT_TRUE(m.Restart(w.model, "UI_Test", false));
+}

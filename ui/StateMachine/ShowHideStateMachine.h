@@ -73,6 +73,8 @@ public:
     std::unique_ptr<ShowHideTriggerMachine<T>> Machine;
 
 protected:
+    bool Firing() const { return _fireDepth > 0; }
+
     std::function<void()> _onAllShowed;
     std::function<void()> _onAllHided;
     ShowHideTriggerMachine<T>* _parent = nullptr;

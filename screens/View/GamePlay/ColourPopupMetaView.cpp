@@ -13,15 +13,15 @@ const ShowHideMachine* ColourPopupMetaView::Machine(int colour) const {
 
 void ColourPopupMetaView::BuildColourMachines(const std::array<ShowHideModelPtr, 3>& models,
                                               const std::array<const char*, 3>& names) {
-    _blackShowHideStateMachine = MakeMachine(
-        models[0], names[0], false, [this] { onBlackViewShowedCallback(); }, [this] { onBlackViewHidedCallback(); });
-    _blueShowHideStateMachine = MakeMachine(
-        models[1], names[1], false, [this] { onBlueViewShowedCallback(); }, [this] { onBlueViewHidedCallback(); });
-    _redShowHideStateMachine = MakeMachine(
-        models[2], names[2], false, [this] { onRedViewShowedCallback(); }, [this] { onRedViewHidedCallback(); });
-    _blackShowHideStateMachine->Init();
-    _blueShowHideStateMachine->Init();
-    _redShowHideStateMachine->Init();
+    BuildMachine(
+        _blackShowHideStateMachine, models[0], names[0], false, [this] { onBlackViewShowedCallback(); },
+        [this] { onBlackViewHidedCallback(); });
+    BuildMachine(
+        _blueShowHideStateMachine, models[1], names[1], false, [this] { onBlueViewShowedCallback(); },
+        [this] { onBlueViewHidedCallback(); });
+    BuildMachine(
+        _redShowHideStateMachine, models[2], names[2], false, [this] { onRedViewShowedCallback(); },
+        [this] { onRedViewHidedCallback(); });
     RaiseChannel(_viewReadyGE, "_viewReadyGE");
 }
 

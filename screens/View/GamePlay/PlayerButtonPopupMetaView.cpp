@@ -15,9 +15,9 @@ void PlayerButtonPopupMetaView::PauseButtonClickableModelInitializedCallback(But
 void PlayerButtonPopupMetaView::ModelsAreInitialized() {
     Subscribe(_buttonButtonModel, _buttonButtonModel->PressedCallback(), Engine::Bind(this, &PlayerButtonPopupMetaView::ButtonPressedCallback));
     Subscribe(_buttonButtonModel, _buttonButtonModel->ReleasedCallback(), Engine::Bind(this, &PlayerButtonPopupMetaView::ButtonReleasedCallback));
-    _showHideStateMachine = MakeMachine(
-        _panelModel, kMachineName, false, [this] { ViewShowedCallback(); }, [this] { ViewHidedCallback(); });
-    _showHideStateMachine->Init();
+    BuildMachine(
+        _showHideStateMachine, _panelModel, kMachineName, false, [this] { ViewShowedCallback(); },
+        [this] { ViewHidedCallback(); });
     RaiseViewReady();
 }
 

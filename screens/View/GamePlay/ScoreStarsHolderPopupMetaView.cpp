@@ -18,18 +18,15 @@ void ScoreStarsHolderPopupMetaView::ScoreStarEffectsShowHideModelInitializedCall
 }
 
 void ScoreStarsHolderPopupMetaView::ModelsAreInitialized() {
-    _holderShowHideStateMachine = MakeMachine(
-        _holderPopupModel, kHolderMachineName, false, [this] { RaiseChannel(_viewShowedGE, "_viewShowedGE"); },
-        [this] { RaiseChannel(_viewHidedGE, "_viewHidedGE"); });
-    _scoreStarsShowHideStateMachine = MakeMachine(
-        _scoreStarMetaViewModel, kStarsMachineName, false,
+    BuildMachine(
+        _holderShowHideStateMachine, _holderPopupModel, kHolderMachineName, false,
+        [this] { RaiseChannel(_viewShowedGE, "_viewShowedGE"); }, [this] { RaiseChannel(_viewHidedGE, "_viewHidedGE"); });
+    BuildMachine(
+        _scoreStarsShowHideStateMachine, _scoreStarMetaViewModel, kStarsMachineName, false,
         [this] { RaiseChannel(_scoreShowedGE, "_scoreShowedGE"); }, {});
-    _scoreStarEffectsShowHideStateMachine = MakeMachine(
-        _scoreStarEffectMetaViewModel, kEffectsMachineName, true,
+    BuildMachine(
+        _scoreStarEffectsShowHideStateMachine, _scoreStarEffectMetaViewModel, kEffectsMachineName, true,
         [this] { RaiseChannel(_scoreEffectShowedGE, "_scoreEffectShowedGE"); }, {});
-    _holderShowHideStateMachine->Init();
-    _scoreStarsShowHideStateMachine->Init();
-    _scoreStarEffectsShowHideStateMachine->Init();
     RaiseChannel(_viewReadyGE, "_viewReadyGE");
 }
 

@@ -81,6 +81,20 @@ void GenericShowHideStateMachine::Fire(Trigger trigger) {
     ShowHideStateMachine::Fire(trigger);
 }
 
+bool GenericShowHideStateMachine::Restart(const std::shared_ptr<::UI::MVVM::Model::IShowHideModel>& model,
+                                          std::string_view name, bool autoHide) {
+    if (!Machine || _model != model || _name != name || _autoHide != autoHide || Firing() || Machine->Pending() > 0)
+        return false;
+    _running.reset();
+    _waiting.clear();
+    _onAllShowed = nullptr;
+    _onAllHided = nullptr;
+    // Show and Hide are left the usual way, which takes their handler off the
+    // model; with the completions cleared, nothing else runs.
+    if (!Machine->IsInState(WaitingForCommandState.get())) Machine->Fire(Trigger::DONE);
+    return true;
+}
+
 void GenericShowHideStateMachine::startWaiting() {
     if (_waiting.empty()) return;
     const Trigger next = _waiting.front();

@@ -34,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/StateMachine/GenericShowHide/GenericShowHideSMTrigger.h"
@@ -48,6 +49,14 @@ public:
                                 bool autoHide);
     void Init() override;
     void Fire(GenericShowHideSMTrigger trigger) override;
+    // Starts an initialised machine over for another initialisation of its
+    // view: back in WaitingForCommand, nothing running or waiting, no handler
+    // left on the model and no completion actions, as a new machine over the
+    // same arguments would be. False, and nothing changed, when it was built
+    // over other arguments, is not initialised, has triggers left over or is
+    // inside a fire: build a new one then.
+    bool Restart(const std::shared_ptr<::UI::MVVM::Model::IShowHideModel>& model, std::string_view name,
+                 bool autoHide);
 
     const std::string& Name() const { return _name; }
     // The current state's text form ("Show in <name>"), for diagnostics and tests.
