@@ -14,6 +14,16 @@ public:
         : _scene(scene), _unitId(std::move(unitId)), _info(std::move(info)) {}
 
     bool CanShowAd() const override { return !_destroyed && !_shown; }
+    // Answers a new load as a new interstitial would be: not shown, not
+    // destroyed, nobody listening.
+    void Reload(const std::string& unitId, ResponseInfo info) {
+        _unitId.assign(unitId);
+        _info = std::move(info);
+        _shown = _destroyed = false;
+        OnAdFullScreenContentClosed.Clear();
+        OnAdFullScreenContentFailed.Clear();
+    }
+    bool CardOpen() const { return _cardOpen; }
     void Show() override {
         if (_destroyed) return;
         auto self = shared_from_this();  // alive while its own event runs
@@ -22,10 +32,13 @@ public:
             return;
         }
         _shown = true;
+        _cardOpen = true;
         std::weak_ptr<DesktopInterstitialAd> weak = self;
         InterstitialCard::Show(_scene, DesktopMobileAds::kNetworkName, _unitId, [weak] {
             auto ad = weak.lock();
-            if (ad && !ad->_destroyed) ad->OnAdFullScreenContentClosed();
+            if (!ad) return;
+            ad->_cardOpen = false;
+            if (!ad->_destroyed) ad->OnAdFullScreenContentClosed();
         });
     }
     void Destroy() override { _destroyed = true; }
@@ -37,6 +50,7 @@ private:
     ResponseInfo _info;
     bool _shown = false;
     bool _destroyed = false;
+    bool _cardOpen = false;  // its card is on screen and will report the close
 };
 
 // A load answers on the next frame, as a network would.
@@ -60,7 +74,21 @@ void DesktopMobileAds::LoadInterstitial(const std::string& adUnitId, const AdReq
         return;
     }
     ResponseInfo info{"desktop-" + std::to_string(_loads), "DesktopAdapter"};
-    answerLater(std::move(completed), std::make_shared<DesktopInterstitialAd>(_scene, adUnitId, info), std::nullopt);
+    // The interstitial of the last load, once nobody else holds it and its
+    // card is closed, answers this load: no one can tell it from a new one.
+    std::shared_ptr<DesktopInterstitialAd> ad;
+    if (_kept && _kept.use_count() == 1) {
+        auto kept = std::static_pointer_cast<DesktopInterstitialAd>(_kept);
+        if (!kept->CardOpen()) {
+            kept->Reload(adUnitId, std::move(info));
+            ad = std::move(kept);
+        }
+    }
+    if (!ad) {
+        ad = std::make_shared<DesktopInterstitialAd>(_scene, adUnitId, std::move(info));
+        _kept = ad;
+    }
+    answerLater(std::move(completed), std::move(ad), std::nullopt);
 }
 
 }  // namespace Platform::Ads

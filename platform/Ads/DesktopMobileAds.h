@@ -27,6 +27,7 @@ private:
     Engine::Scene& _scene;
     bool _mainThread = false;  // the desktop raises everything on the main thread either way
     int _loads = 0;
+    std::shared_ptr<IInterstitialAd> _kept;  // the interstitial of the last load
 };
 
 }  // namespace Platform::Ads

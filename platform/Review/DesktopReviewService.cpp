@@ -12,13 +12,18 @@ class DesktopReviewManager : public IReviewManager {
 public:
     explicit DesktopReviewManager(Engine::Scene* scene) : _scene(scene) {}
 
+    // The request and its token are kept and handed out again once nobody
+    // else holds them, so no one can tell them from new ones.
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override {
-        auto op = std::make_shared<ReviewOperation>();
-        if (PlatformSettings::Current().review == "request-error")
-            op->Complete(ReviewErrorCode::InternalError, DesktopReviewService::kRequestError);
-        else
-            op->Complete(ReviewErrorCode::NoError, {}, std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"}));
-        return op;
+        if (!_request || _request.use_count() > 1) _request = std::make_shared<ReviewOperation>();
+        else _request->Restart();
+        if (PlatformSettings::Current().review == "request-error") {
+            _request->Complete(ReviewErrorCode::InternalError, DesktopReviewService::kRequestError);
+        } else {
+            if (!_token || _token.use_count() > 1) _token = std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"});
+            _request->Complete(ReviewErrorCode::NoError, {}, _token);
+        }
+        return _request;
     }
 
     std::shared_ptr<ReviewOperation> LaunchReviewFlow(const std::shared_ptr<ReviewInfo>& info) override {
@@ -40,6 +45,8 @@ public:
 
 private:
     Engine::Scene* _scene;
+    std::shared_ptr<ReviewOperation> _request;
+    std::shared_ptr<ReviewInfo> _token;
 };
 
 }  // namespace

@@ -43,6 +43,13 @@ public:
 
     // For implementations of the service.
     void Complete(ReviewErrorCode error, std::string message = {}, std::shared_ptr<ReviewInfo> token = nullptr);
+    // Back to not done, for an implementation that keeps its operations.
+    void Restart() {
+        _done = false;
+        _error = ReviewErrorCode::NoError;
+        _message.clear();
+        _token = nullptr;
+    }
 
 private:
     bool _done = false;

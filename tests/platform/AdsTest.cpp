@@ -223,6 +223,55 @@ TEST(DesktopAds, TheFirstNetworkLoadsOnTheNextFrameAndItsInterstitialClosesThrou
     }
 }
 
+// Each load answers with an interstitial that acts new: showable once, heard
+// only by its own listeners, whether or not the last one is still held.
+TEST(DesktopAds, EveryLoadAnswersWithAnInterstitialThatActsNew) {
+    Testing::TestGame t;
+    Platform::Ads::DesktopMobileAds ads(t.scene());
+    auto load = [&] {
+        std::shared_ptr<Platform::Ads::IInterstitialAd> ad;
+        ads.LoadInterstitial("unit", {}, [&](auto a, auto) { ad = a; });
+        t.Step(2);
+        return ad;
+    };
+    auto showAndClose = [&](Platform::Ads::IInterstitialAd& ad) {
+        ad.Show();
+        t.scene().Find(InterstitialCard::kCanvasName)->GetComponent<InterstitialCard>()->Close();
+        t.Step();
+    };
+    int firstHeard = 0;
+    auto first = load();
+    ASSERT_TRUE(first);
+    first->OnAdFullScreenContentClosed += [&] { ++firstHeard; };
+    showAndClose(*first);
+    first->Destroy();
+    const Platform::Ads::IInterstitialAd* firstObject = first.get();
+    first.reset();  // let go, as the advert manager does before it loads again
+
+    for (bool keepTheLastOne : {false, true}) {
+        SCOPED_TRACE(keepTheLastOne ? "the last one still held" : "the last one let go");
+        auto ad = load();
+        ASSERT_TRUE(ad);
+        if (!keepTheLastOne) {
+            EXPECT_EQ(ad.get(), firstObject);  // the let-go one, started over
+        }
+        EXPECT_TRUE(ad->CanShowAd());
+        int heard = 0;
+        ad->OnAdFullScreenContentClosed += [&] { ++heard; };
+        showAndClose(*ad);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(firstHeard, 1);
+        EXPECT_FALSE(ad->CanShowAd());
+        if (keepTheLastOne) {
+            auto next = load();
+            EXPECT_NE(next, ad);
+            EXPECT_FALSE(ad->CanShowAd());  // the held one is still the shown one
+            EXPECT_TRUE(next->CanShowAd());
+        }
+        ad->Destroy();
+    }
+}
+
 class Heard : public Platform::Ads::IVideoAdsListener {
 public:
     std::vector<std::string> events;
