@@ -24,6 +24,9 @@ public:
         OnAdFullScreenContentFailed.Clear();
     }
     bool CardOpen() const { return _cardOpen; }
+    // How many holders mean "nobody else": its own close event holds it
+    // while it runs (the advert manager loads again from inside it).
+    long OwnHolders() const { return _closing ? 2 : 1; }
     void Show() override {
         if (_destroyed) return;
         auto self = shared_from_this();  // alive while its own event runs
@@ -38,7 +41,13 @@ public:
             auto ad = weak.lock();
             if (!ad) return;
             ad->_cardOpen = false;
-            if (!ad->_destroyed) ad->OnAdFullScreenContentClosed();
+            if (ad->_destroyed) return;
+            ad->_closing = true;
+            struct Closing {
+                bool& flag;
+                ~Closing() { flag = false; }
+            } closing{ad->_closing};
+            ad->OnAdFullScreenContentClosed();
         });
     }
     void Destroy() override { _destroyed = true; }
@@ -51,6 +60,7 @@ private:
     bool _shown = false;
     bool _destroyed = false;
     bool _cardOpen = false;  // its card is on screen and will report the close
+    bool _closing = false;   // inside its close event
 };
 
 // A load answers on the next frame, as a network would.
@@ -74,15 +84,14 @@ void DesktopMobileAds::LoadInterstitial(const std::string& adUnitId, const AdReq
         return;
     }
     ResponseInfo info{"desktop-" + std::to_string(_loads), "DesktopAdapter"};
-    // The interstitial of the last load, once nobody else holds it and its
-    // card is closed, answers this load: no one can tell it from a new one.
+    // The interstitial of the last load answers this one, started over, once
+    // its card is closed and nobody else holds it (but its own close event,
+    // from which the advert manager, having let go, loads again).
     std::shared_ptr<DesktopInterstitialAd> ad;
-    if (_kept && _kept.use_count() == 1) {
-        auto kept = std::static_pointer_cast<DesktopInterstitialAd>(_kept);
-        if (!kept->CardOpen()) {
-            kept->Reload(adUnitId, std::move(info));
-            ad = std::move(kept);
-        }
+    if (auto* last = static_cast<DesktopInterstitialAd*>(_kept.get());
+        last && _kept.use_count() == last->OwnHolders() && !last->CardOpen()) {
+        ad = std::static_pointer_cast<DesktopInterstitialAd>(_kept);
+        ad->Reload(adUnitId, std::move(info));
     }
     if (!ad) {
         ad = std::make_shared<DesktopInterstitialAd>(_scene, adUnitId, std::move(info));

@@ -10,17 +10,18 @@ namespace {
 
 class DesktopReviewManager : public IReviewManager {
 public:
-    explicit DesktopReviewManager(Engine::Scene* scene) : _scene(scene) {}
+    explicit DesktopReviewManager(Engine::Scene* scene)
+        : _scene(scene), _token(std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"})) {}
 
-    // The request and its token are kept and handed out again once nobody
-    // else holds them, so no one can tell them from new ones.
+    // The request is kept and handed out again once nobody else holds it, so
+    // no one can tell it from a new one. The desktop store prepares the same
+    // review every time: one token serves every request.
     std::shared_ptr<ReviewOperation> RequestReviewFlow() override {
         if (!_request || _request.use_count() > 1) _request = std::make_shared<ReviewOperation>();
         else _request->Restart();
         if (PlatformSettings::Current().review == "request-error") {
             _request->Complete(ReviewErrorCode::InternalError, DesktopReviewService::kRequestError);
         } else {
-            if (!_token || _token.use_count() > 1) _token = std::make_shared<ReviewInfo>(ReviewInfo{"desktop-review"});
             _request->Complete(ReviewErrorCode::NoError, {}, _token);
         }
         return _request;
