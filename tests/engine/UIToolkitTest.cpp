@@ -137,6 +137,28 @@ TEST_F(ButtonsFixture, TwoFingersHoldTwoButtonsAtOnceEachTiedToItsOwnButton) {
                                                "RedButton release", "RedButton click"}));
 }
 
+// More holders than the receiver keeps room for, told apart by finger ids
+// that differ only in their high bits, let go in a scrambled order: each
+// button is released once, by its own last holder.
+TEST_F(ButtonsFixture, ManyHoldersAtOnceEachLetGoOfOnlyItsOwnButton) {
+    Rect rb = blue->GetComponent<RectTransform>()->ScreenRect();
+    Rect rr = red->GetComponent<RectTransform>()->ScreenRect();
+    auto id = [](int k) { return static_cast<int64_t>(k) << 33; };
+    auto at = [&](int k) { return k % 2 == 0 ? rb : rr; };  // even fingers on blue, odd on red
+    Input::Deliver(Pointer(InputEventType::PointerDown, rb.x + 5, rb.y + 5));
+    for (int k = 0; k < 12; ++k) Input::Deliver(Finger(InputEventType::FingerDown, id(k), at(k).x + 5, at(k).y + 5));
+    EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "RedButton press"}));
+    heard.clear();
+    for (int k : {11, 0, 5, 2, -1, 1, 4, 3, 7, 6, 9, 8, 10}) {  // -1: the mouse
+        if (k < 0) Input::Deliver(Pointer(InputEventType::PointerUp, rb.x + 5, rb.y + 5));
+        else Input::Deliver(Finger(InputEventType::FingerUp, id(k), at(k).x + 5, at(k).y + 5));
+        EXPECT_EQ(red->IsPressed(), k != 9 && heard.empty()) << "after " << k;
+    }
+    EXPECT_FALSE(blue->IsPressed());
+    EXPECT_EQ(heard, (std::vector<std::string>{"RedButton release", "RedButton click", "BlueButton release",
+                                               "BlueButton click"}));
+}
+
 TEST_F(ButtonsFixture, ShortcutKeysPressTheirButtonAndSeveralHoldersMakeOnePress) {
     Input::Deliver(Key(InputEventType::KeyDown, SDLK_l));
     Rect rb = blue->GetComponent<RectTransform>()->ScreenRect();
