@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -186,8 +187,15 @@ struct Store {
     std::string path;
     sqlite3* db = nullptr;
     std::map<std::string, Value> saved;                  // what the file holds
-    std::map<std::string, std::optional<Value>> pending;  // nullopt: delete
-    bool clearPending = false;                           // DeleteAll before `pending`
+    using Pending = std::map<std::string, std::optional<Value>>;
+    Pending pending;            // nullopt: delete
+    bool clearPending = false;  // DeleteAll before `pending`
+    // Nodes of applied changes, kept with their key's room: the same keys are
+    // set again and again in play (counters), and a kept node makes that
+    // change without a heap allocation.
+    std::vector<Pending::node_type> spare;
+
+    Store() { spare.reserve(kSpareNodes); }
     bool reportedMemoryOnly = false;
     std::string readOnlyPath;  // the file the values were read from, when it cannot be written
 
@@ -222,9 +230,28 @@ struct Store {
             if (value) saved[key] = std::move(*value);
             else saved.erase(key);
         }
-        pending.clear();
+        while (!pending.empty()) {
+            if (spare.size() >= kSpareNodes) {
+                pending.clear();
+                break;
+            }
+            spare.push_back(pending.extract(pending.begin()));
+        }
         clearPending = false;
     }
+
+    // The pending change of `key`, made from a kept node when there is one.
+    std::optional<Value>& PendingFor(const std::string& key) {
+        if (auto p = pending.find(key); p != pending.end()) return p->second;
+        if (spare.empty()) return pending[key];
+        Pending::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = key;
+        node.mapped().reset();
+        return pending.insert(std::move(node)).position->second;
+    }
+
+    static constexpr size_t kSpareNodes = 32;
 
     // Checks that `connection` holds a preferences store and reads it into
     // `saved`. A database without any table is a store not set up yet.
@@ -509,19 +536,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 void Preferences::SetInt(const std::string& key, int32_t value) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.pending[key] = Value(value);
+    s.PendingFor(key) = Value(value);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.pending[key] = Value(value);
+    s.PendingFor(key) = Value(value);
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.pending[key] = Value(value);
+    s.PendingFor(key) = Value(value);
 }
 
 bool Preferences::HasKey(const std::string& key) {
@@ -533,7 +560,7 @@ bool Preferences::HasKey(const std::string& key) {
 void Preferences::DeleteKey(const std::string& key) {
     Store& s = TheStore();
     std::lock_guard lock(s.mutex);
-    s.pending[key] = std::nullopt;
+    s.PendingFor(key) = std::nullopt;
 }
 
 void Preferences::DeleteAll() {

@@ -150,6 +150,33 @@ TEST_F(PreferencesTest, ChangesAreSeenAtOnceButKeptOnlyBySave) {
     EXPECT_EQ(Preferences::GetInt("RATEUS"), 1);
 }
 
+TEST_F(PreferencesTest, SavesAfterSavesKeepEveryKeyAndValueApart) {
+    // Each save hands its changes' room to the next changes: keys of other
+    // lengths and values of other types must still land apart.
+    ASSERT_TRUE(Preferences::Open(path));
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            const std::string key = "key-" + std::to_string(round) + std::string(static_cast<size_t>(i % 7) * 9, 'x') +
+                                    std::to_string(i);
+            if (i % 3 == 0) Preferences::SetString(key, "text " + std::to_string(i));
+            else if (i % 3 == 1) Preferences::SetInt(key, i * 10 + round);
+            else Preferences::SetFloat(key, static_cast<float>(i) + 0.5f);
+        }
+        Preferences::DeleteKey("key-0" + std::to_string(0));
+        ASSERT_TRUE(Preferences::Save());
+    }
+    Reopen();
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 40; ++i) {
+            const std::string key = "key-" + std::to_string(round) + std::string(static_cast<size_t>(i % 7) * 9, 'x') +
+                                    std::to_string(i);
+            if (round == 0 && i == 0) EXPECT_FALSE(Preferences::HasKey(key));
+            else if (i % 3 == 0) EXPECT_EQ(Preferences::GetString(key), "text " + std::to_string(i)) << key;
+            else if (i % 3 == 1) EXPECT_EQ(Preferences::GetInt(key), i * 10 + round) << key;
+            else EXPECT_EQ(Preferences::GetFloat(key), static_cast<float>(i) + 0.5f) << key;
+        }
+}
+
 TEST_F(PreferencesTest, DeleteAllClearsTheStoreWhenSaved) {
     ASSERT_TRUE(Preferences::Open(path));
     for (int i = 0; i < 10; ++i) Preferences::SetInt("k" + std::to_string(i), i);
