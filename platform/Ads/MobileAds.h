@@ -79,7 +79,9 @@ public:
 class IMobileAds {
 public:
     using InitCallback = std::function<void(const InitializationStatus&)>;
-    using LoadCallback = std::function<void(std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error)>;
+    // Held inline when small (a guarded object reference fits), so asking for
+    // an advert makes no heap block for the answer's callback.
+    using LoadCallback = Engine::DelegateFunction<void(std::shared_ptr<IInterstitialAd> ad, std::optional<AdError> error)>;
 
     virtual ~IMobileAds() = default;
     virtual void SetRaiseAdEventsOnMainThread(bool onMainThread) = 0;
