@@ -7,10 +7,22 @@
 
 namespace Services {
 
-void CameraFollower::TargetTransformCallback(Engine::Transform* transform) { _target = transform; }
+void CameraFollower::TargetTransformCallback(Engine::Transform* transform) {
+    _target = transform;
+    _targetUseOf = transform ? &transform->Object() : nullptr;
+    _targetUse = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef::OfPart(
+        transform ? &transform->Object() : nullptr);
+}
+
+bool CameraFollower::hasTarget() const {
+    const Engine::Transform* t = _target.Get();
+    if (!t) return false;
+    // A target set on the field directly (not delivered) is followed while it lives.
+    return &t->Object() != _targetUseOf || static_cast<bool>(_targetUse);
+}
 
 void CameraFollower::StartCallback() {
-    if (!_target) throw Engine::NullReferenceError("CameraFollower: follow started before any target was passed");
+    if (!hasTarget()) throw Engine::NullReferenceError("CameraFollower: follow started before any target was passed");
     _previousPosition = _target->Position();
     _isFollow = true;
 }
@@ -31,7 +43,7 @@ void CameraFollower::Update() {
 }
 
 Engine::Vec3 CameraFollower::goal() const {
-    if (_isFollow && _target) return _target->Position();
+    if (_isFollow && hasTarget()) return _target->Position();
     return {};
 }
 

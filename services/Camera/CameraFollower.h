@@ -10,7 +10,9 @@
 //                    size    += (wanted - size) x min(_zoomSpeed x dt, 1), floored at _minZoomIn
 //
 // A target that has been destroyed reads as gone: the camera then glides back
-// to the offset from the origin, as when following is off.
+// to the offset from the origin, as when following is off. So does a target
+// in a kept wrestler pair that has left play (switched off for a later round):
+// to the camera, as to the flows, that pair was destroyed.
 #pragma once
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "engine/Render.h"
 #include "engine/Scene.h"
 #include "foundation/Events/Channels.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Services {
 
@@ -50,6 +53,11 @@ public:
 
 private:
     Engine::Vec3 goal() const;
+    bool hasTarget() const;
+
+    // The use of the kept instance the delivered target belongs to.
+    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _targetUse;
+    const Engine::SceneObject* _targetUseOf = nullptr;
 
     Engine::Vec3 _velocity{};
     Engine::Camera* _mainCamera = nullptr;

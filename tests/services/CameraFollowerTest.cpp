@@ -2,10 +2,12 @@
 // the size a steady target speed settles on, and the size floor.
 #include <gtest/gtest.h>
 
+#include "engine/Assets.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/Wire.h"
+#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "services/Camera/CameraFollower.h"
 #include "tests/support/TestGame.h"
 
@@ -124,6 +126,41 @@ TEST_F(CameraFollowerTest, ADestroyedTargetReadsAsGoneAndTheCameraGoesHome) {
     t.StepGameMs(15000);
     ExpectNear(CameraAt(), {1.5f, 0, -10}, 1e-3f);
     EXPECT_THROW(follower->StartCallback(), Engine::NullReferenceError);
+}
+
+TEST_F(CameraFollowerTest, ATargetInAKeptPairThatLeftPlayReadsAsGoneEvenWhenThePairComesBack) {
+    // A round's pair is kept and switched off, not destroyed: to the camera it
+    // must be gone all the same, before and after it is taken again.
+    using ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool;
+    Engine::AssetDatabase::Instance().RegisterTemplate(
+        "Prefabs/CameraTestPair", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+            Engine::SceneObject* root = scene.CreateObject("Pair", parent);
+            scene.CreateObject("Arm", root)->transform.localPosition = {3, 1, 0};
+            return root;
+        });
+    TemplatePool pool;
+    auto pair = pool.Take("Prefabs/CameraTestPair", t.scene(), {0, 0, 0});
+    ASSERT_NE(pair.Get(), nullptr);
+    follower->TargetTransformCallback(&pair.Get()->FindChild("Arm")->transform);
+    follower->StartCallback();
+    t.StepGameMs(15000);
+    ExpectNear(CameraAt(), {4.5f, 1, -10}, 1e-3f);
+
+    pool.Give(pair);
+    pool.Retire();
+    t.StepGameMs(15000);
+    ExpectNear(CameraAt(), {1.5f, 0, -10}, 1e-3f);
+
+    auto again = pool.Take("Prefabs/CameraTestPair", t.scene(), {0, 0, 0});
+    ASSERT_EQ(pool.InstanceCount(), 1u) << "the kept pair came back";
+    t.StepGameMs(15000);
+    ExpectNear(CameraAt(), {1.5f, 0, -10}, 1e-3f);
+    EXPECT_THROW(follower->StartCallback(), Engine::NullReferenceError);
+
+    follower->TargetTransformCallback(&again.Get()->FindChild("Arm")->transform);  // the next match delivers it anew
+    follower->StartCallback();
+    t.StepGameMs(15000);
+    ExpectNear(CameraAt(), {4.5f, 1, -10}, 1e-3f);
 }
 
 TEST_F(CameraFollowerTest, AskedForTheCameraItRaisesItsOwnTransform) {

@@ -68,6 +68,23 @@ public:
         }
     }
 
+    // The current use of the pooled instance that `part` belongs to (the
+    // nearest root with a mark above it, itself included): like a reference
+    // to a part of an instance that was destroyed, it reads as gone once the
+    // instance is retired. A plain handle when `part` is in no pooled instance.
+    static PooledRef OfPart(Engine::SceneObject* part) {
+        PooledRef ref;
+        ref._object = part;
+        for (Engine::SceneObject* o = part; o; o = o->Parent())
+            if (PoolMark* mark = o->GetComponent<PoolMark>()) {
+                ref._mark = mark;
+                ref._use = mark->Use();
+                ref._pooled = true;
+                break;
+            }
+        return ref;
+    }
+
     Engine::SceneObject* Get() const {
         Engine::SceneObject* o = _object.Get();
         if (!o || !_pooled) return o;
