@@ -23,7 +23,7 @@ void FlowState::Fire(std::string_view trigger) const {
     Machine->Fire(trigger);
 }
 
-void FlowState::Invoke(const std::function<void()>& command, const char* what) const {
+void FlowState::Invoke(const Engine::DelegateFunction<void()>& command, const char* what) const {
     if (!command)
         throw Engine::NullReferenceError(ToString() + ": " + what +
                                          " is not bound (the screen's meta view model binds it when it announces the model)");

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DelegateFunction.h"
 #include "engine/Errors.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/StateMachine/MonoState.h"
@@ -31,7 +32,7 @@ protected:
 
     void Raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
     void Fire(std::string_view trigger) const;
-    void Invoke(const std::function<void()>& command, const char* what) const;
+    void Invoke(const Engine::DelegateFunction<void()>& command, const char* what) const;
     // The model in `field`, or an error saying that none was announced.
     template <class Model>
     Model& Require(const std::shared_ptr<Model>& model, const char* field) const {

@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 
@@ -12,22 +12,22 @@ namespace UI::MetaMVVM::Model {
 class ILoadingModel {
 public:
     virtual ~ILoadingModel() = default;
-    virtual std::function<void()>& ShowCommand() = 0;
-    virtual std::function<void()>& HideCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& ShowCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& ShowedCallback() = 0;
     virtual Engine::Delegate<void()>& HidedCallback() = 0;
 };
 
 class LoadingModel : public ILoadingModel {
 public:
-    std::function<void()>& ShowCommand() override { return _showCommand; }
-    std::function<void()>& HideCommand() override { return _hideCommand; }
+    Engine::DelegateFunction<void()>& ShowCommand() override { return _showCommand; }
+    Engine::DelegateFunction<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void()>& HidedCallback() override { return _hidedCallback; }
 
 private:
-    std::function<void()> _showCommand;
-    std::function<void()> _hideCommand;
+    Engine::DelegateFunction<void()> _showCommand;
+    Engine::DelegateFunction<void()> _hideCommand;
     Engine::Delegate<void()> _showedCallback;
     Engine::Delegate<void()> _hidedCallback;
 };

@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 
@@ -12,8 +12,8 @@ namespace UI::MetaMVVM::Model {
 class IMainModel {
 public:
     virtual ~IMainModel() = default;
-    virtual std::function<void()>& ShowCommand() = 0;
-    virtual std::function<void()>& HideCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& ShowCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& ShowedCallback() = 0;
     virtual Engine::Delegate<void()>& HidedCallback() = 0;
     virtual Engine::Delegate<void()>& OnePlayerClickedCallback() = 0;
@@ -22,16 +22,16 @@ public:
 
 class MainModel : public IMainModel {
 public:
-    std::function<void()>& ShowCommand() override { return _showCommand; }
-    std::function<void()>& HideCommand() override { return _hideCommand; }
+    Engine::DelegateFunction<void()>& ShowCommand() override { return _showCommand; }
+    Engine::DelegateFunction<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void()>& HidedCallback() override { return _hidedCallback; }
     Engine::Delegate<void()>& OnePlayerClickedCallback() override { return _onePlayerClickedCallback; }
     Engine::Delegate<void()>& TwoPlayersClickedCallback() override { return _twoPlayersClickedCallback; }
 
 private:
-    std::function<void()> _showCommand;
-    std::function<void()> _hideCommand;
+    Engine::DelegateFunction<void()> _showCommand;
+    Engine::DelegateFunction<void()> _hideCommand;
     Engine::Delegate<void()> _showedCallback;
     Engine::Delegate<void()> _hidedCallback;
     Engine::Delegate<void()> _onePlayerClickedCallback;

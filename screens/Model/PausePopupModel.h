@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 
@@ -12,8 +12,8 @@ namespace UI::MetaMVVM::Model {
 class IPausePopupModel {
 public:
     virtual ~IPausePopupModel() = default;
-    virtual std::function<void()>& ShowCommand() = 0;
-    virtual std::function<void()>& HideCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& ShowCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& HideCommand() = 0;
     virtual Engine::Delegate<void()>& PopupShowedCallback() = 0;
     virtual Engine::Delegate<void()>& PopupHidedCallback() = 0;
     virtual Engine::Delegate<void()>& MainClickedCallback() = 0;
@@ -22,16 +22,16 @@ public:
 
 class PausePopupModel : public IPausePopupModel {
 public:
-    std::function<void()>& ShowCommand() override { return _showCommand; }
-    std::function<void()>& HideCommand() override { return _hideCommand; }
+    Engine::DelegateFunction<void()>& ShowCommand() override { return _showCommand; }
+    Engine::DelegateFunction<void()>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void()>& PopupShowedCallback() override { return _popupShowedCallback; }
     Engine::Delegate<void()>& PopupHidedCallback() override { return _popupHidedCallback; }
     Engine::Delegate<void()>& MainClickedCallback() override { return _mainClickedCallback; }
     Engine::Delegate<void()>& ResumeClickedCallback() override { return _resumeClickedCallback; }
 
 private:
-    std::function<void()> _showCommand;
-    std::function<void()> _hideCommand;
+    Engine::DelegateFunction<void()> _showCommand;
+    Engine::DelegateFunction<void()> _hideCommand;
     Engine::Delegate<void()> _popupShowedCallback;
     Engine::Delegate<void()> _popupHidedCallback;
     Engine::Delegate<void()> _mainClickedCallback;

@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 #include "foundation/Types/PlayerButtonType.h"
@@ -13,25 +13,25 @@ namespace UI::MetaMVVM::Model {
 class IPlayerButtonArrowPopupModel {
 public:
     virtual ~IPlayerButtonArrowPopupModel() = default;
-    virtual std::function<void(PlayerButtonType)>& ShowCommand() = 0;
-    virtual std::function<void(PlayerButtonType)>& HideCommand() = 0;
-    virtual std::function<void(PlayerButtonType)>& ShowOkayCommand() = 0;
+    virtual Engine::DelegateFunction<void(PlayerButtonType)>& ShowCommand() = 0;
+    virtual Engine::DelegateFunction<void(PlayerButtonType)>& HideCommand() = 0;
+    virtual Engine::DelegateFunction<void(PlayerButtonType)>& ShowOkayCommand() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& HidedCallback() = 0;
 };
 
 class PlayerButtonArrowPopupModel : public IPlayerButtonArrowPopupModel {
 public:
-    std::function<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
-    std::function<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
-    std::function<void(PlayerButtonType)>& ShowOkayCommand() override { return _showOkayCommand; }
+    Engine::DelegateFunction<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
+    Engine::DelegateFunction<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
+    Engine::DelegateFunction<void(PlayerButtonType)>& ShowOkayCommand() override { return _showOkayCommand; }
     Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& HidedCallback() override { return _hidedCallback; }
 
 private:
-    std::function<void(PlayerButtonType)> _showCommand;
-    std::function<void(PlayerButtonType)> _hideCommand;
-    std::function<void(PlayerButtonType)> _showOkayCommand;
+    Engine::DelegateFunction<void(PlayerButtonType)> _showCommand;
+    Engine::DelegateFunction<void(PlayerButtonType)> _hideCommand;
+    Engine::DelegateFunction<void(PlayerButtonType)> _showOkayCommand;
     Engine::Delegate<void(PlayerButtonType)> _showedCallback;
     Engine::Delegate<void(PlayerButtonType)> _hidedCallback;
 };

@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 #include "foundation/Types/PlayerButtonType.h"
@@ -13,8 +13,8 @@ namespace UI::MetaMVVM::Model {
 class IPlayerButtonPopupModel {
 public:
     virtual ~IPlayerButtonPopupModel() = default;
-    virtual std::function<void(PlayerButtonType)>& ShowCommand() = 0;
-    virtual std::function<void(PlayerButtonType)>& HideCommand() = 0;
+    virtual Engine::DelegateFunction<void(PlayerButtonType)>& ShowCommand() = 0;
+    virtual Engine::DelegateFunction<void(PlayerButtonType)>& HideCommand() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& HidedCallback() = 0;
     virtual Engine::Delegate<void(PlayerButtonType)>& ButtonPressedCallback() = 0;
@@ -23,16 +23,16 @@ public:
 
 class PlayerButtonPopupModel : public IPlayerButtonPopupModel {
 public:
-    std::function<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
-    std::function<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
+    Engine::DelegateFunction<void(PlayerButtonType)>& ShowCommand() override { return _showCommand; }
+    Engine::DelegateFunction<void(PlayerButtonType)>& HideCommand() override { return _hideCommand; }
     Engine::Delegate<void(PlayerButtonType)>& ShowedCallback() override { return _showedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& HidedCallback() override { return _hidedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& ButtonPressedCallback() override { return _buttonPressedCallback; }
     Engine::Delegate<void(PlayerButtonType)>& ButtonReleasedCallback() override { return _buttonReleasedCallback; }
 
 private:
-    std::function<void(PlayerButtonType)> _showCommand;
-    std::function<void(PlayerButtonType)> _hideCommand;
+    Engine::DelegateFunction<void(PlayerButtonType)> _showCommand;
+    Engine::DelegateFunction<void(PlayerButtonType)> _hideCommand;
     Engine::Delegate<void(PlayerButtonType)> _showedCallback;
     Engine::Delegate<void(PlayerButtonType)> _hidedCallback;
     Engine::Delegate<void(PlayerButtonType)> _buttonPressedCallback;

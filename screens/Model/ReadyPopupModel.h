@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 
@@ -12,22 +12,22 @@ namespace UI::MetaMVVM::Model {
 class IReadyPopupModel {
 public:
     virtual ~IReadyPopupModel() = default;
-    virtual std::function<void()>& ShowPopupCommand() = 0;
-    virtual std::function<void()>& HidePopupCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& ShowPopupCommand() = 0;
+    virtual Engine::DelegateFunction<void()>& HidePopupCommand() = 0;
     virtual Engine::Delegate<void()>& PopupShowedCallback() = 0;
     virtual Engine::Delegate<void()>& PopupHidedCallback() = 0;
 };
 
 class ReadyPopupModel : public IReadyPopupModel {
 public:
-    std::function<void()>& ShowPopupCommand() override { return _showPopupCommand; }
-    std::function<void()>& HidePopupCommand() override { return _hidePopupCommand; }
+    Engine::DelegateFunction<void()>& ShowPopupCommand() override { return _showPopupCommand; }
+    Engine::DelegateFunction<void()>& HidePopupCommand() override { return _hidePopupCommand; }
     Engine::Delegate<void()>& PopupShowedCallback() override { return _popupShowedCallback; }
     Engine::Delegate<void()>& PopupHidedCallback() override { return _popupHidedCallback; }
 
 private:
-    std::function<void()> _showPopupCommand;
-    std::function<void()> _hidePopupCommand;
+    Engine::DelegateFunction<void()> _showPopupCommand;
+    Engine::DelegateFunction<void()> _hidePopupCommand;
     Engine::Delegate<void()> _popupShowedCallback;
     Engine::Delegate<void()> _popupHidedCallback;
 };

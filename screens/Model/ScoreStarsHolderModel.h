@@ -6,7 +6,7 @@
 // The model watches its own showed and hided callbacks: IsHolderShowed tells
 // whether the holder that finished last (of any colour) finished showing.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 #include "foundation/Types/CharType.h"
@@ -17,15 +17,15 @@ class IScoreStarsHolderModel {
 public:
     virtual ~IScoreStarsHolderModel() = default;
     virtual bool IsHolderShowed() const = 0;
-    virtual std::function<void(CharType)>& ShowHolderCommand() = 0;
-    virtual std::function<void(CharType)>& HideHolderCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& ShowHolderCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& HideHolderCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& HolderShowedCallback() = 0;
     virtual Engine::Delegate<void(CharType)>& HolderHidedCallback() = 0;
-    virtual std::function<void(CharType)>& ShowScoreCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& ShowScoreCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& ScoreShowedCallback() = 0;
-    virtual std::function<void(CharType)>& ShowScoreEffectCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& ShowScoreEffectCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& ScoreEffectShowedCallback() = 0;
-    virtual std::function<void(CharType)>& ResetHolderCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& ResetHolderCommand() = 0;
 };
 
 class ScoreStarsHolderModel : public IScoreStarsHolderModel {
@@ -35,30 +35,30 @@ public:
     ScoreStarsHolderModel& operator=(const ScoreStarsHolderModel&) = delete;
 
     bool IsHolderShowed() const override { return _isHolderShowed; }
-    std::function<void(CharType)>& ShowHolderCommand() override { return _showHolderCommand; }
-    std::function<void(CharType)>& HideHolderCommand() override { return _hideHolderCommand; }
+    Engine::DelegateFunction<void(CharType)>& ShowHolderCommand() override { return _showHolderCommand; }
+    Engine::DelegateFunction<void(CharType)>& HideHolderCommand() override { return _hideHolderCommand; }
     Engine::Delegate<void(CharType)>& HolderShowedCallback() override { return _holderShowedCallback; }
     Engine::Delegate<void(CharType)>& HolderHidedCallback() override { return _holderHidedCallback; }
-    std::function<void(CharType)>& ShowScoreCommand() override { return _showScoreCommand; }
+    Engine::DelegateFunction<void(CharType)>& ShowScoreCommand() override { return _showScoreCommand; }
     Engine::Delegate<void(CharType)>& ScoreShowedCallback() override { return _scoreShowedCallback; }
-    std::function<void(CharType)>& ShowScoreEffectCommand() override { return _showScoreEffectCommand; }
+    Engine::DelegateFunction<void(CharType)>& ShowScoreEffectCommand() override { return _showScoreEffectCommand; }
     Engine::Delegate<void(CharType)>& ScoreEffectShowedCallback() override { return _scoreEffectShowedCallback; }
-    std::function<void(CharType)>& ResetHolderCommand() override { return _resetHolderCommand; }
+    Engine::DelegateFunction<void(CharType)>& ResetHolderCommand() override { return _resetHolderCommand; }
 
 private:
     void onShowed(CharType) { _isHolderShowed = true; }
     void onHided(CharType) { _isHolderShowed = false; }
 
     bool _isHolderShowed = false;
-    std::function<void(CharType)> _showHolderCommand;
-    std::function<void(CharType)> _hideHolderCommand;
+    Engine::DelegateFunction<void(CharType)> _showHolderCommand;
+    Engine::DelegateFunction<void(CharType)> _hideHolderCommand;
     Engine::Delegate<void(CharType)> _holderShowedCallback;
     Engine::Delegate<void(CharType)> _holderHidedCallback;
-    std::function<void(CharType)> _showScoreCommand;
+    Engine::DelegateFunction<void(CharType)> _showScoreCommand;
     Engine::Delegate<void(CharType)> _scoreShowedCallback;
-    std::function<void(CharType)> _showScoreEffectCommand;
+    Engine::DelegateFunction<void(CharType)> _showScoreEffectCommand;
     Engine::Delegate<void(CharType)> _scoreEffectShowedCallback;
-    std::function<void(CharType)> _resetHolderCommand;
+    Engine::DelegateFunction<void(CharType)> _resetHolderCommand;
 };
 
 }  // namespace UI::MetaMVVM::Model

@@ -3,7 +3,7 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include <functional>
+#include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
 #include "foundation/Types/CharType.h"
@@ -13,22 +13,22 @@ namespace UI::MetaMVVM::Model {
 class IScoresPopupModel {
 public:
     virtual ~IScoresPopupModel() = default;
-    virtual std::function<void(CharType)>& ShowPopupCommand() = 0;
-    virtual std::function<void(CharType)>& HidePopupCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& ShowPopupCommand() = 0;
+    virtual Engine::DelegateFunction<void(CharType)>& HidePopupCommand() = 0;
     virtual Engine::Delegate<void(CharType)>& PopupShowedCallback() = 0;
     virtual Engine::Delegate<void(CharType)>& PopupHidedCallback() = 0;
 };
 
 class ScoresPopupModel : public IScoresPopupModel {
 public:
-    std::function<void(CharType)>& ShowPopupCommand() override { return _showPopupCommand; }
-    std::function<void(CharType)>& HidePopupCommand() override { return _hidePopupCommand; }
+    Engine::DelegateFunction<void(CharType)>& ShowPopupCommand() override { return _showPopupCommand; }
+    Engine::DelegateFunction<void(CharType)>& HidePopupCommand() override { return _hidePopupCommand; }
     Engine::Delegate<void(CharType)>& PopupShowedCallback() override { return _popupShowedCallback; }
     Engine::Delegate<void(CharType)>& PopupHidedCallback() override { return _popupHidedCallback; }
 
 private:
-    std::function<void(CharType)> _showPopupCommand;
-    std::function<void(CharType)> _hidePopupCommand;
+    Engine::DelegateFunction<void(CharType)> _showPopupCommand;
+    Engine::DelegateFunction<void(CharType)> _hidePopupCommand;
     Engine::Delegate<void(CharType)> _popupShowedCallback;
     Engine::Delegate<void(CharType)> _popupHidedCallback;
 };

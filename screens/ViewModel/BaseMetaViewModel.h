@@ -4,12 +4,16 @@
 // view's events into the model's callbacks.
 //
 // Commands capture the channel itself, not the component: a flow state may
-// hold a model longer than the scene object that made it.
+// hold a model longer than the scene object that made it. Each view model
+// builds a command's action the first time it announces and keeps it; every
+// model it announces later gets a command sharing that kept action, so a new
+// model's commands take no heap block. A kept action is built again only when
+// the channel fields it raises have been set to other channels since.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/DelegateFunction.h"
 #include "engine/Scene.h"
 #include "engine/Task.h"
 #include "foundation/Events/GameEvent.h"
@@ -22,9 +26,67 @@ using GameEventPtr = std::shared_ptr<Core::Events::GameEvent>;
 
 class BaseMetaViewModel : public Engine::Component {
 protected:
-    // An action raising `channel` with this object's name as the sender. An
-    // unset channel fails when the action runs, naming the field.
-    std::function<void()> Raiser(const GameEventPtr& channel, const char* fieldName) const;
+    using Command = Engine::DelegateFunction<void()>;
+    using PlayerCommand = Engine::DelegateFunction<void(PlayerButtonType)>;
+    using ColourCommand = Engine::DelegateFunction<void(CharType)>;
+
+    // A channel field as the scene set it, with the field's name.
+    struct ChannelField {
+        const GameEventPtr& channel;
+        const char* fieldName;
+    };
+
+    // Raises `channel` with `sender` as the sender. An unset channel fails
+    // when the action runs, naming the field.
+    struct RaiseAction {
+        GameEventPtr channel;
+        const char* fieldName;
+        std::string sender;
+
+        void operator()() const;
+        bool Raises(const ChannelField& field, const std::string& name) const {
+            return channel == field.channel && fieldName == field.fieldName && sender == name;
+        }
+    };
+
+    // A kept action raising one channel field with this object's name.
+    class KeptCommand {
+    public:
+        Command Get(const BaseMetaViewModel& owner, ChannelField field);
+
+    private:
+        std::shared_ptr<const RaiseAction> _action;
+    };
+
+    // A kept command taking the player and raising that player's channel; any
+    // other value is the out-of-range error with `message`.
+    class KeptPlayerCommand {
+    public:
+        PlayerCommand Get(const BaseMetaViewModel& owner, ChannelField blue, ChannelField red, const char* message);
+
+    private:
+        struct Action {
+            RaiseAction blue, red;
+            const char* message;
+            void operator()(PlayerButtonType type) const;
+        };
+        std::shared_ptr<const Action> _action;
+    };
+
+    // The same by colour.
+    class KeptColourCommand {
+    public:
+        ColourCommand Get(const BaseMetaViewModel& owner, ChannelField black, ChannelField blue, ChannelField red,
+                          const char* message);
+
+    private:
+        struct Action {
+            RaiseAction black, blue, red;
+            const char* message;
+            void operator()(CharType type) const;
+        };
+        std::shared_ptr<const Action> _action;
+    };
 
     // Announces `model` on a model-ready channel; an unset channel is an
     // authoring fault that names the field.
@@ -39,14 +101,6 @@ protected:
 
     // The out-of-range error of a player or colour outside its enumeration.
     [[noreturn]] static void ThrowTypeOutOfRange(int value, const char* message);
-
-    // A command taking the player and running that player's action; any
-    // other value is the out-of-range error with `message`.
-    static std::function<void(PlayerButtonType)> ByPlayer(std::function<void()> blue, std::function<void()> red,
-                                                          const char* message);
-    // The same by colour.
-    static std::function<void(CharType)> ByColour(std::function<void()> black, std::function<void()> blue,
-                                                  std::function<void()> red, const char* message);
 
 private:
     [[noreturn]] void failMissing(const char* fieldName) const;

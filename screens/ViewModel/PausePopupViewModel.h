@@ -39,6 +39,9 @@ private:
     Engine::Task announceModel();
 
     std::shared_ptr<UI::MetaMVVM::Model::IPausePopupModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptCommand _showCommand;
+    KeptCommand _hideCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "screens/ViewModel/BaseMetaViewModel.h"
+#include "screens/ViewModel/ModelBlocks.h"
 
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 
@@ -47,17 +48,20 @@ private:
     }
     Engine::Task announceModel() {
         co_await WaitUntilEnabled();
-        auto model = std::make_shared<ModelClass>();
-        model->ShowPopupCommand() = ByColour(Raiser(_showBlackGE, "_showBlackGE"), Raiser(_showBlueGE, "_showBlueGE"),
-                                             Raiser(_showRedGE, "_showRedGE"), _typeErrorMessage);
-        model->HidePopupCommand() = ByColour(Raiser(_hideBlackGE, "_hideBlackGE"), Raiser(_hideBlueGE, "_hideBlueGE"),
-                                             Raiser(_hideRedGE, "_hideRedGE"), _typeErrorMessage);
+        auto model = NewModel<ModelClass>();
+        model->ShowPopupCommand() = _showCommand.Get(*this, {_showBlackGE, "_showBlackGE"}, {_showBlueGE, "_showBlueGE"},
+                                                     {_showRedGE, "_showRedGE"}, _typeErrorMessage);
+        model->HidePopupCommand() = _hideCommand.Get(*this, {_hideBlackGE, "_hideBlackGE"}, {_hideBlueGE, "_hideBlueGE"},
+                                                     {_hideRedGE, "_hideRedGE"}, _typeErrorMessage);
         _model = model;
         Announce(_modelInitedGE, "_modelInitedGE", std::move(model));
     }
 
     const char* _typeErrorMessage;
     std::shared_ptr<IModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptColourCommand _showCommand;
+    KeptColourCommand _hideCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel::GamePlay

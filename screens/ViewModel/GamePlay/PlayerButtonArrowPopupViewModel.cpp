@@ -1,5 +1,7 @@
 #include "screens/ViewModel/GamePlay/PlayerButtonArrowPopupViewModel.h"
 
+#include "screens/ViewModel/ModelBlocks.h"
+
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 
 void PlayerButtonArrowPopupViewModel::OnEnable() {
@@ -7,13 +9,14 @@ void PlayerButtonArrowPopupViewModel::OnEnable() {
 }
 
 void PlayerButtonArrowPopupViewModel::announceModel() {
-    auto model = std::make_shared<Model::PlayerButtonArrowPopupModel>();
+    auto model = NewModel<Model::PlayerButtonArrowPopupModel>();
     model->ShowCommand() =
-        ByPlayer(Raiser(_showBlueGE, "_showBlueGE"), Raiser(_showRedGE, "_showRedGE"), kTypeErrorMessage);
+        _showCommand.Get(*this, {_showBlueGE, "_showBlueGE"}, {_showRedGE, "_showRedGE"}, kTypeErrorMessage);
     model->HideCommand() =
-        ByPlayer(Raiser(_hideBlueGE, "_hideBlueGE"), Raiser(_hideRedGE, "_hideRedGE"), kTypeErrorMessage);
+        _hideCommand.Get(*this, {_hideBlueGE, "_hideBlueGE"}, {_hideRedGE, "_hideRedGE"}, kTypeErrorMessage);
     model->ShowOkayCommand() =
-        ByPlayer(Raiser(_showBlueOkayGE, "_showBlueOkayGE"), Raiser(_showRedOkayGE, "_showRedOkayGE"), kTypeErrorMessage);
+        _showOkayCommand.Get(*this, {_showBlueOkayGE, "_showBlueOkayGE"}, {_showRedOkayGE, "_showRedOkayGE"},
+                             kTypeErrorMessage);
     _model = model;
     Announce(_modelInitedGE, "_modelInitedGE", std::move(model));
 }

@@ -50,6 +50,10 @@ private:
 
     InstanceReadyGate<2> _ready;  // _blueReady, _redReady
     std::shared_ptr<Model::IPlayerButtonArrowPopupModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptPlayerCommand _showCommand;
+    KeptPlayerCommand _hideCommand;
+    KeptPlayerCommand _showOkayCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel::GamePlay

@@ -1,5 +1,7 @@
 #include "screens/ViewModel/GamePlay/PlayerButtonPopupViewModel.h"
 
+#include "screens/ViewModel/ModelBlocks.h"
+
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 
 void PlayerButtonPopupViewModel::OnEnable() {
@@ -7,11 +9,11 @@ void PlayerButtonPopupViewModel::OnEnable() {
 }
 
 void PlayerButtonPopupViewModel::announceModel() {
-    auto model = std::make_shared<Model::PlayerButtonPopupModel>();
+    auto model = NewModel<Model::PlayerButtonPopupModel>();
     model->ShowCommand() =
-        ByPlayer(Raiser(_showBlueGE, "_showBlueGE"), Raiser(_showRedGE, "_showRedGE"), kTypeErrorMessage);
+        _showCommand.Get(*this, {_showBlueGE, "_showBlueGE"}, {_showRedGE, "_showRedGE"}, kTypeErrorMessage);
     model->HideCommand() =
-        ByPlayer(Raiser(_hideBlueGE, "_hideBlueGE"), Raiser(_hideRedGE, "_hideRedGE"), kTypeErrorMessage);
+        _hideCommand.Get(*this, {_hideBlueGE, "_hideBlueGE"}, {_hideRedGE, "_hideRedGE"}, kTypeErrorMessage);
     _model = model;
     Announce(_modelInitedGE, "_modelInitedGE", std::move(model));
 }

@@ -51,6 +51,9 @@ private:
 
     InstanceReadyGate<2> _ready;  // _blueReady, _redReady
     std::shared_ptr<Model::IPlayerButtonPopupModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptPlayerCommand _showCommand;
+    KeptPlayerCommand _hideCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel::GamePlay

@@ -1,14 +1,16 @@
 #include "screens/ViewModel/GamePlay/PressButtonPopupViewModel.h"
 
+#include "screens/ViewModel/ModelBlocks.h"
+
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 
 void PressButtonPopupViewModel::MetaViewReadyCallback() { announceModel(); }
 
 Engine::Task PressButtonPopupViewModel::announceModel() {
     co_await WaitUntilEnabled();
-    auto model = std::make_shared<UI::MetaMVVM::Model::PressButtonPopupModel>();
-    model->ShowCommand() = Raiser(_showGE, "_showGE");
-    model->HideCommand() = Raiser(_hideGE, "_hideGE");
+    auto model = NewModel<UI::MetaMVVM::Model::PressButtonPopupModel>();
+    model->ShowCommand() = _showCommand.Get(*this, {_showGE, "_showGE"});
+    model->HideCommand() = _hideCommand.Get(*this, {_hideGE, "_hideGE"});
     _model = model;
     Announce(_modelInitedGE, "_modelInitedGE", std::move(model));
 }

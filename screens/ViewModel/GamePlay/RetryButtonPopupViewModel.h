@@ -36,6 +36,9 @@ private:
     Engine::Task announceModel();
 
     std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptCommand _showCommand;
+    KeptCommand _hideCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel::GamePlay

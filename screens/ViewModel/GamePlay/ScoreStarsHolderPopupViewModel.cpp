@@ -1,5 +1,7 @@
 #include "screens/ViewModel/GamePlay/ScoreStarsHolderPopupViewModel.h"
 
+#include "screens/ViewModel/ModelBlocks.h"
+
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 
 void ScoreStarsHolderPopupViewModel::OnEnable() {
@@ -7,22 +9,22 @@ void ScoreStarsHolderPopupViewModel::OnEnable() {
 }
 
 void ScoreStarsHolderPopupViewModel::announceModel() {
-    auto model = std::make_shared<Model::ScoreStarsHolderModel>();
-    auto byColour = [this](const GameEventPtr& black, const char* blackField, const GameEventPtr& blue,
-                           const char* blueField, const GameEventPtr& red, const char* redField) {
-        return ByColour(Raiser(black, blackField), Raiser(blue, blueField), Raiser(red, redField), kTypeErrorMessage);
-    };
-    model->ShowHolderCommand() = byColour(_showHolderBlackGE, "_showHolderBlackGE", _showHolderBlueGE,
-                                          "_showHolderBlueGE", _showHolderRedGE, "_showHolderRedGE");
-    model->HideHolderCommand() = byColour(_hideHolderBlackGE, "_hideHolderBlackGE", _hideHolderBlueGE,
-                                          "_hideHolderBlueGE", _hideHolderRedGE, "_hideHolderRedGE");
-    model->ShowScoreCommand() = byColour(_showBlackScoreStarGE, "_showBlackScoreStarGE", _showBlueScoreStarGE,
-                                         "_showBlueScoreStarGE", _showRedScoreStarGE, "_showRedScoreStarGE");
+    auto model = NewModel<Model::ScoreStarsHolderModel>();
+    model->ShowHolderCommand() =
+        _showHolderCommand.Get(*this, {_showHolderBlackGE, "_showHolderBlackGE"}, {_showHolderBlueGE, "_showHolderBlueGE"},
+                               {_showHolderRedGE, "_showHolderRedGE"}, kTypeErrorMessage);
+    model->HideHolderCommand() =
+        _hideHolderCommand.Get(*this, {_hideHolderBlackGE, "_hideHolderBlackGE"}, {_hideHolderBlueGE, "_hideHolderBlueGE"},
+                               {_hideHolderRedGE, "_hideHolderRedGE"}, kTypeErrorMessage);
+    model->ShowScoreCommand() = _showScoreCommand.Get(*this, {_showBlackScoreStarGE, "_showBlackScoreStarGE"},
+                                                      {_showBlueScoreStarGE, "_showBlueScoreStarGE"},
+                                                      {_showRedScoreStarGE, "_showRedScoreStarGE"}, kTypeErrorMessage);
     model->ShowScoreEffectCommand() =
-        byColour(_showBlackScoreStarEffectGE, "_showBlackScoreStarEffectGE", _showBlueScoreStarEffectGE,
-                 "_showBlueScoreStarEffectGE", _showRedScoreStarEffectGE, "_showRedScoreStarEffectGE");
-    model->ResetHolderCommand() =
-        byColour(_resetBlackGE, "_resetBlackGE", _resetBlueGE, "_resetBlueGE", _resetRedGE, "_resetRedGE");
+        _showScoreEffectCommand.Get(*this, {_showBlackScoreStarEffectGE, "_showBlackScoreStarEffectGE"},
+                                    {_showBlueScoreStarEffectGE, "_showBlueScoreStarEffectGE"},
+                                    {_showRedScoreStarEffectGE, "_showRedScoreStarEffectGE"}, kTypeErrorMessage);
+    model->ResetHolderCommand() = _resetHolderCommand.Get(*this, {_resetBlackGE, "_resetBlackGE"}, {_resetBlueGE, "_resetBlueGE"},
+                                                          {_resetRedGE, "_resetRedGE"}, kTypeErrorMessage);
     _model = model;
     Announce(_modelInitedGE, "_modelInitedGE", std::move(model));
 }

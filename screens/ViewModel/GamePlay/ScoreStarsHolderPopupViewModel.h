@@ -74,6 +74,12 @@ private:
 
     InstanceReadyGate<3> _ready;  // _blackReady, _blueReady, _redReady
     std::shared_ptr<Model::IScoreStarsHolderModel> _model;
+    // Built at the first announcement, shared by every model after it.
+    KeptColourCommand _showHolderCommand;
+    KeptColourCommand _hideHolderCommand;
+    KeptColourCommand _showScoreCommand;
+    KeptColourCommand _showScoreEffectCommand;
+    KeptColourCommand _resetHolderCommand;
 };
 
 }  // namespace UI::MetaMVVM::ViewModel::GamePlay
