@@ -204,6 +204,61 @@ TEST_F(MetaProtocolTest, ButtonHandlersLeaveOldModelsOnReinitialisationAndAllMod
     one->ClickedCallback()();  // reaches nothing, and nothing dangles
 }
 
+// Every announcement makes a new model (in the block of a released one when
+// there is one): it starts with no handlers. Its commands raise the channels
+// the fields hold at that announcement, name the view model when a field is
+// unset, and keep working after the view model is gone.
+TEST_F(MetaProtocolTest, ALaterModelStartsEmptyAndItsCommandsOutliveTheViewModel) {
+    MainMeta meta(game.scene());
+    AnnounceWidgets(meta);
+    game.Step(5);
+    int oldShowed = 0;
+    meta.announced->ShowedCallback() += [&] { ++oldShowed; };
+    meta.announced->ShowCommand()();
+    EXPECT_EQ(shows, 1);
+    panel->ShowedCallback()();
+    meta.announced->HideCommand()();
+    panel->HidedCallback()();
+
+    meta.viewModel->_hideGE = nullptr;
+    for (int i = 0; i < 2; ++i) {  // the second one reuses the first model's released block
+        meta.announced = nullptr;
+        meta.group->SetActive(false);
+        meta.group->SetActive(true);
+        AnnounceWidgets(meta);
+        game.Step(5);
+    }
+    ASSERT_EQ(meta.announcements, 3);
+    auto model = meta.announced;
+    EXPECT_EQ(model->ShowedCallback().Count(), 0u);
+    EXPECT_EQ(model->HidedCallback().Count(), 0u);
+    model->ShowCommand()();
+    EXPECT_EQ(shows, 2);
+    panel->ShowedCallback()();
+    EXPECT_EQ(oldShowed, 1);
+    try {
+        model->HideCommand()();
+        FAIL() << "expected the unset-channel error";
+    } catch (const Engine::NullReferenceError& e) {
+        EXPECT_STREQ(e.what(), "_hideGE is null! MainViewModel");
+    }
+
+    int raised = 0;
+    struct Counter : Engine::Component {
+        int* raised;
+        void Raised() { ++*raised; }
+    };
+    game.scene().BeginBuild();
+    auto* counter = game.scene().CreateObject("Counter")->AddComponent<Counter>();
+    counter->raised = &raised;
+    Wire(meta.viewModel->_showGE).To(counter, &Counter::Raised);
+    game.scene().EndBuild();
+    game.scene().Destroy(meta.group);
+    game.Step();
+    model->ShowCommand()();
+    EXPECT_EQ(raised, 1);
+}
+
 TEST_F(MetaProtocolTest, ModelsAnnouncedBeforeTheViewIsEnabledAreCounted) {
     MainMeta meta(game.scene());
     meta.view->SetEnabled(false);  // its listeners still hear the announcements
