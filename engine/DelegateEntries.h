@@ -1,8 +1,9 @@
 // The list a delegate keeps its handlers in: like a std::vector, but the first
-// entry lives inside the list itself, so a delegate with one handler (most of
-// a model's commands and callbacks) holds it without a heap block, and adding
-// the first handler to a new delegate allocates nothing. A longer list moves
-// to the heap once and keeps that room, as a vector does.
+// two entries live inside the list itself, so a delegate with one or two
+// handlers (most of a model's commands and callbacks: a flow state's, and the
+// model's own) holds them without a heap block, and adding them to a new
+// delegate allocates nothing. A longer list moves to the heap once and keeps
+// that room, as a vector does.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -69,7 +70,9 @@ private:
 
     T* Data() noexcept { return _heap ? _heap : std::launder(reinterpret_cast<T*>(_inline)); }
     const T* Data() const noexcept { return _heap ? _heap : std::launder(reinterpret_cast<const T*>(_inline)); }
-    size_t Capacity() const noexcept { return _heap ? _capacity : 1; }
+    static constexpr size_t kInline = 2;
+
+    size_t Capacity() const noexcept { return _heap ? _capacity : kInline; }
 
     void Grow() {
         const size_t capacity = Capacity() * 2;
@@ -100,11 +103,11 @@ private:
             _size = std::exchange(o._size, 0);
             return;
         }
-        for (size_t k = 0; k < o._size; ++k) push_back(std::move(o.Data()[k]));  // at most one: stays inline
+        for (size_t k = 0; k < o._size; ++k) push_back(std::move(o.Data()[k]));  // at most kInline: stays inline
         o.clear();
     }
 
-    alignas(T) unsigned char _inline[sizeof(T)];
+    alignas(T) unsigned char _inline[sizeof(T) * kInline];
     T* _heap = nullptr;
     size_t _size = 0, _capacity = 0;
 };

@@ -115,10 +115,10 @@ TEST(Delegates, ChangesDuringAnInvokeTakeEffectAtTheNextOne) {
     EXPECT_EQ(runs, 1);
 }
 
-// The first handler sits inside the delegate and the rest on the heap: lists
-// that cross that line either way, removals at either end, and moved or
+// The first two handlers sit inside the delegate and the rest on the heap:
+// lists that cross that line either way, removals at either end, and moved or
 // copied delegates keep every handler once, in order.
-TEST(Delegates, HandlersKeepTheirOrderAcrossTheInlineFirstSlot) {
+TEST(Delegates, HandlersKeepTheirOrderAcrossTheInlineSlots) {
     std::vector<std::string> calls;
     Listener a{&calls, "a"}, b{&calls, "b"}, c{&calls, "c"};
     auto heard = [&](Delegate<void(int)>& d, int v) {
