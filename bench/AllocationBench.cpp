@@ -143,6 +143,13 @@ namespace {
 enum class Group { Warmup, Restart, Play };
 
 struct Run {
+    // Frames measured after the warm-up.
+    long SteadyFrames() const {
+        long n = 0;
+        for (Group g : groups) n += g != Group::Warmup;
+        return n;
+    }
+
     std::string name;
     std::vector<long> allocations;  // per frame
     std::vector<Group> groups;
@@ -566,9 +573,11 @@ int main(int argc, char** argv) {
     };
 
     std::vector<long> sandboxBad, gameBad, gameSteady;
+    std::string unmeasured;  // runs whose warm-up never ended: nothing steady was counted
     {
         PairWatch watch;
         Run sandbox = SandboxRun(frames, arena, seed, watch);
+        if (sandbox.SteadyFrames() == 0) unmeasured += " the sandbox";
         if (!Report(sandbox).empty()) {
             sandboxBad = sandbox.capture;
             std::sort(sandboxBad.begin(), sandboxBad.end());
@@ -577,6 +586,7 @@ int main(int argc, char** argv) {
     {
         PairWatch watch;
         Run game = GameRun(gameFrames, matches, seed, watch);
+        if (game.SteadyFrames() == 0) unmeasured += " the whole game";
         gameSteady = Report(game);
         if (!gameSteady.empty()) {
             gameBad = game.capture;
@@ -596,6 +606,11 @@ int main(int argc, char** argv) {
             std::printf("\n(whole game run)\n");
             ReplayWholeGame(gameBad, stacksPerFrame, sites ? gameSteady : std::vector<long>{});
         }
+        code = 1;
+    } else if (!unmeasured.empty()) {
+        std::printf("\nFAIL: no steady frame was measured in%s: its warm-up lasted the whole run (more frames "
+                    "with --frames or --game-frames)\n",
+                    unmeasured.c_str());
         code = 1;
     } else {
         std::printf("\nPASS: no steady frame allocated\n");
