@@ -14,6 +14,11 @@
 // runs one or two physics steps), and for those split by whether any
 // wrestler's body was awake after the frame (cpu_round_asleep_, awake_: Box2D
 // puts bodies at rest to sleep, and a sleeping pair costs no solver work).
+// box2d_ is the time Box2D reports for its own steps in each frame (wall
+// clock, whole microseconds), not_box2d_ the rest of the frame, and
+// box2d_floor_ the frames with that rest replaced by its median: its
+// p99_over_p50 is the ratio a perfectly even frame loop around these physics
+// steps would give.
 // Runs draw nothing, except GameAutoplayFramesDrawn: the same game, each
 // frame also drawn by the offscreen renderer at 1280 x 720 (10,000 frames).
 //
@@ -61,10 +66,16 @@ Engine::GameConfig HeadlessConfig(Engine::RenderBackend backend = Engine::Render
     return config;
 }
 
-// Counts the fixed steps, so each frame can be sorted by how many it ran.
+// Counts the fixed steps, so each frame can be sorted by how many it ran, and
+// adds up the time Box2D reports for its own steps (its profile, read after
+// the physics system has stepped: this system is added later, so it runs later).
 struct FixedStepCounter : Engine::FrameSystem {
     int64_t steps = 0;
-    void FixedStep() override { ++steps; }
+    double box2dMs = 0;
+    void FixedStep() override {
+        ++steps;
+        box2dMs += Engine::Physics2D::Get().World().GetProfile().step;
+    }
 };
 
 // Whether any moving body of the world is awake (read outside the timed part).
@@ -125,7 +136,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
         pairChanged();
     }
 
-    std::vector<double> us, inRound, cpu, cpuRound;
+    std::vector<double> us, inRound, cpu, cpuRound, box2d;
     std::vector<double> cpuRoundBySteps[3];  // frames of a round with 0, 1, 2+ fixed steps
     std::vector<double> cpuRoundByAwake[2];  // frames of a round with the pair asleep, awake
     std::vector<int64_t> arrivals;
@@ -136,6 +147,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
     for (auto _ : state) {
         for (int64_t f = 0; f < frames && !game.QuitRequested(); ++f) {
             const int64_t stepsBefore = stepCounter.steps;
+            stepCounter.box2dMs = 0;
             const double cpuStart = ThreadCpuUs();
             const auto start = std::chrono::steady_clock::now();
             game.Step();
@@ -143,6 +155,7 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
             const auto end = std::chrono::steady_clock::now();
             cpu.push_back(std::max(0.0, ThreadCpuUs() - cpuStart - cpuOverhead));
             us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            box2d.push_back(stepCounter.box2dMs * 1000);
             if (pairChanged()) arrivals.push_back(f);
             if (lastPair) {
                 inRound.push_back(us.back());
@@ -174,6 +187,16 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
     for (int k = 0; k < 3; ++k) Spread(state, "cpu_round_" + std::to_string(k) + "step_", cpuRoundBySteps[k]);
     Spread(state, "cpu_round_asleep_", cpuRoundByAwake[0]);
     Spread(state, "cpu_round_awake_", cpuRoundByAwake[1]);
+    // The ratio if all but Box2D's own steps took the same time every frame
+    // (that part replaced by its median): the lowest ratio that making our
+    // own code even could reach while the physics runs as it does.
+    std::vector<double> rest(us.size()), floor(us.size());
+    for (size_t i = 0; i < us.size(); ++i) rest[i] = std::max(0.0, us[i] - box2d[i]);
+    const double restMedian = Percentile(rest, 0.5);
+    for (size_t i = 0; i < us.size(); ++i) floor[i] = restMedian + box2d[i];
+    Spread(state, "box2d_", box2d);
+    Spread(state, "not_box2d_", rest);
+    Spread(state, "box2d_floor_", floor);
     state.counters["restarts"] = static_cast<double>(arrivals.size());
     state.counters["restart_p50_us"] = Percentile(restart, 0.5);
     state.counters["restart_max_us"] = restart.empty() ? 0 : *std::max_element(restart.begin(), restart.end());

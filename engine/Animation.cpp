@@ -12,6 +12,10 @@ void Animation::Add(Animator* animator) {
     if (_walking && std::erase(_removedInWalk, animator) > 0) return;  // its slot is still there
     for (auto& a : _animators)
         if (a.Get() == animator) return;
+    // Room for the animators a busy frame switches off during a walk, so
+    // noting them then does not allocate.
+    constexpr size_t kRemovedRoom = 16;
+    if (_removedInWalk.capacity() < kRemovedRoom) _removedInWalk.reserve(kRemovedRoom);
     _animators.emplace_back(animator);
 }
 

@@ -266,7 +266,7 @@ void Physics2D::DeliverOne(const ContactEvent& e, Collider2D* self, Collider2D* 
 void Physics2D::Reset() {
     for (auto* rb : std::exchange(_bodies, {})) rb->_physics = nullptr, rb->_body = nullptr;
     for (auto* rb : std::exchange(_pendingBodies, {})) rb->_physics = nullptr;
-    for (auto* c : std::exchange(_colliders, {})) c->_physics = nullptr, c->_fixtures.clear(), c->_body = c->_ownBody = nullptr;
+    for (auto* c : std::exchange(_colliders, {})) c->_physics = nullptr, c->_fixtures.clear(), c->_body = c->_ownBody = nullptr, c->_outOfWorld = false;
     for (auto* c : std::exchange(_pendingColliders, {})) c->_physics = nullptr;
     for (auto* j : std::exchange(_joints, {})) j->_physics = nullptr, j->_joint = nullptr;
     for (auto* j : std::exchange(_pendingJoints, {})) j->_physics = nullptr;

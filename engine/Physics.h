@@ -42,6 +42,7 @@ class b2World;
 class b2Body;
 class b2Fixture;
 class b2Shape;
+struct b2FixtureDef;
 class b2RevoluteJoint;
 
 namespace Engine {
@@ -225,6 +226,8 @@ public:
     // touch, the same positive group always touch; 0 = decided by layers.
     int groupIndex = 0;
 
+    Collider2D();
+    ~Collider2D() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -233,7 +236,7 @@ public:
     Rigidbody2D* AttachedRigidbody() const { return _rigidbody.Get(); }
     int Layer() const { return Object().layer; }
     void SetGroupIndex(int group);
-    bool HasShapes() const { return !_fixtures.empty(); }
+    bool HasShapes() const { return !_fixtures.empty() || !_keptShapes.empty(); }
     // Rebuilds the fixtures from the current fields.
     void Rebuild();
 
@@ -253,12 +256,22 @@ private:
     void CreateFixtures();
     void DestroyFixtures();
     void Detach();
+    // A collider with a static body of its own leaves the world while it is
+    // switched off (a disabled body still costs Box2D a look on every step),
+    // and comes back from its kept shapes; neither way allocates.
+    void EnterWorld();
+    void LeaveWorld();
+    b2FixtureDef FixtureDef() const;
 
     Physics2D* _physics = nullptr;
     Ref<Rigidbody2D> _rigidbody;
     b2Body* _ownBody = nullptr;  // static body of a collider without a Rigidbody2D
     b2Body* _body = nullptr;     // the body holding the fixtures
     std::vector<b2Fixture*> _fixtures;
+    // The shapes of a collider without a Rigidbody2D, in its own body's frame
+    // (which is the object's frame), built once; Rebuild builds them again.
+    std::vector<std::unique_ptr<b2Shape>> _keptShapes;
+    bool _outOfWorld = false;  // switched off, its own body taken out of the world
 };
 
 class BoxCollider2D : public Collider2D {

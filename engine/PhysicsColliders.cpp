@@ -28,6 +28,9 @@ Vec2 Rotate(Vec2 p, float radians) {
 b2Vec2 B2(Vec2 v) { return b2Vec2(v.x, v.y); }
 }  // namespace
 
+Collider2D::Collider2D() = default;
+Collider2D::~Collider2D() = default;
+
 Vec2 Collider2D::Frame::operator()(Vec2 p) const { return origin + Rotate(p, angle); }
 
 Vec2 Collider2D::ToWorld(Vec2 local) const {
@@ -41,52 +44,72 @@ void Collider2D::Awake() {
 }
 
 void Collider2D::CreateFixtures() {
-    if (!_physics || !_fixtures.empty()) return;
+    if (!_physics || !_fixtures.empty() || _outOfWorld) return;
     if (Object().layer < 0 || Object().layer >= Physics2D::kLayerCount)
         Log::Error("collider on \"{}\" has layer {}, outside 0..31; it collides with every layer", Name(),
                    Object().layer);
     Rigidbody2D* rb = nullptr;
     for (SceneObject* o = &Object(); o && !rb; o = o->Parent()) rb = o->GetComponent<Rigidbody2D>();
     _rigidbody = rb;
-    b2World& world = _physics->World();
-    if (rb) {
-        _body = rb->EnsureBody();
-    }
+    if (!(density >= 0)) Log::Error("collider on \"{}\" has density {}; using 0", Name(), density);
+    _physics->_colliders.push_back(this);
+    if (rb) _body = rb->EnsureBody();
     if (!_body) {
-        if (!_ownBody) {
-            const Transform& t = GetTransform();
-            b2BodyDef def;
-            def.type = b2_staticBody;
-            def.position = B2(t.Position().XY());
-            def.angle = t.Rotation() * kDegToRad;
-            def.enabled = IsActiveAndEnabled();
-            _ownBody = world.CreateBody(&def);
-        }
-        _body = _ownBody;
+        // A static body of its own, at the object's pose: the shapes are in the object's frame.
+        if (_keptShapes.empty()) BuildShapes(Frame{{0, 0}, 0}, _keptShapes);
+        if (IsActiveAndEnabled()) EnterWorld();
+        else _outOfWorld = true;
+        return;
     }
     // This object's pose in the body's frame.
     const Transform& t = GetTransform();
     b2Vec2 local = _body->GetLocalPoint(B2(t.Position().XY()));
     Frame frame{{local.x, local.y}, t.Rotation() * kDegToRad - _body->GetAngle()};
-
     std::vector<std::unique_ptr<b2Shape>> shapes;
     BuildShapes(frame, shapes);
-    b2FixtureDef def;
-    def.friction = friction;
-    def.density = density;
-    if (!(density >= 0)) {
-        Log::Error("collider on \"{}\" has density {}; using 0", Name(), density);
-        def.density = 0;
-    }
-    def.restitution = restitution;
-    def.filter.groupIndex = static_cast<int16>(std::clamp(groupIndex, -32768, 32767));
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    b2FixtureDef def = FixtureDef();
     for (auto& s : shapes) {
         def.shape = s.get();
         _fixtures.push_back(_body->CreateFixture(&def));
     }
-    _physics->_colliders.push_back(this);
     if (rb) rb->ApplyMass();
+}
+
+b2FixtureDef Collider2D::FixtureDef() const {
+    b2FixtureDef def;
+    def.friction = friction;
+    def.density = density >= 0 ? density : 0;
+    def.restitution = restitution;
+    def.filter.groupIndex = static_cast<int16>(std::clamp(groupIndex, -32768, 32767));
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    return def;
+}
+
+void Collider2D::EnterWorld() {
+    _outOfWorld = false;
+    const Transform& t = GetTransform();
+    b2BodyDef body;
+    body.type = b2_staticBody;
+    body.position = B2(t.Position().XY());
+    body.angle = t.Rotation() * kDegToRad;
+    _ownBody = _physics->World().CreateBody(&body);
+    _body = _ownBody;
+    b2FixtureDef def = FixtureDef();
+    for (auto& s : _keptShapes) {
+        def.shape = s.get();
+        _fixtures.push_back(_ownBody->CreateFixture(&def));
+    }
+}
+
+// The fixtures go one by one before the body, so Box2D ends their touching
+// contacts as it does for a switched-off body (the other side hears that the
+// touch ended) and does not report the fixtures as gone with a destroyed body.
+void Collider2D::LeaveWorld() {
+    for (b2Fixture* f : _fixtures) _ownBody->DestroyFixture(f);
+    _fixtures.clear();
+    _physics->World().DestroyBody(std::exchange(_ownBody, nullptr));
+    _body = nullptr;
+    _outOfWorld = true;
 }
 
 void Collider2D::DestroyFixtures() {
@@ -94,14 +117,15 @@ void Collider2D::DestroyFixtures() {
     std::erase(_physics->_pendingColliders, this);
     std::erase(_physics->_colliders, this);
     _physics->Forget(this);
-    auto fixtures = std::exchange(_fixtures, {});
     if (_body && _body != _ownBody)
-        for (b2Fixture* f : fixtures) _body->DestroyFixture(f);
+        for (b2Fixture* f : _fixtures) _body->DestroyFixture(f);
+    _fixtures.clear();
     // DestroyFixture may end contacts; they name this collider, so drop them.
     _physics->Forget(this);
     if (_ownBody) _physics->World().DestroyBody(std::exchange(_ownBody, nullptr));
     _physics->Forget(this);
     _body = nullptr;
+    _outOfWorld = false;
     if (Rigidbody2D* rb = _rigidbody.Get()) rb->ApplyMass();
 }
 
@@ -115,11 +139,11 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::OnEnable() {
-    if (_ownBody) _ownBody->SetEnabled(true);
+    if (_outOfWorld && _physics) EnterWorld();
 }
 
 void Collider2D::OnDisable() {
-    if (_ownBody) _ownBody->SetEnabled(false);
+    if (_ownBody && _physics) LeaveWorld();
 }
 
 void Collider2D::OnDestroy() {
@@ -128,6 +152,7 @@ void Collider2D::OnDestroy() {
 }
 
 void Collider2D::Rebuild() {
+    _keptShapes.clear();
     if (!_physics) return;
     Physics2D* p = _physics;
     DestroyFixtures();

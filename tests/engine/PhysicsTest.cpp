@@ -212,6 +212,45 @@ TEST_F(PhysicsWorld, DestroyRemovesTheBodyAtTheEndOfTheFrame) {
     EXPECT_TRUE(handle == nullptr);
 }
 
+// A floor switched off leaves the world (a kept arena costs the steps
+// nothing) and ends its touches as a removed body would; switched on again it
+// is back where its object is now, with the same shape, and made again when
+// its fields change while it is off.
+TEST_F(PhysicsWorld, ASwitchedOffFloorLeavesTheWorldAndComesBackWhereItsObjectIs) {
+    SceneObject* floor = Floor();
+    SceneObject* ball = Ball("Ball", {0, 0.6f});
+    auto* ballLog = ball->GetComponent<ContactLog>();
+    t.StepGameMs(300);
+    auto& physics = Physics2D::Get();
+    ASSERT_EQ(ballLog->seen, std::vector<std::string>{"+Floor"});
+    EXPECT_EQ(physics.BodyCount(), 2u);
+
+    floor->SetActive(false);
+    EXPECT_EQ(physics.BodyCount(), 1u);
+    EXPECT_TRUE(floor->GetComponent<EdgeCollider2D>()->HasShapes());
+    t.StepGameMs(100);
+    EXPECT_EQ(ballLog->seen, (std::vector<std::string>{"+Floor", "-Floor"}));
+    EXPECT_LT(ball->transform.Position().y, 0.5f);  // falling through where the floor was
+
+    // Back 3 lower, under the falling ball: it lands on the floor's new place.
+    floor->transform.localPosition = {0, -3, 0};
+    floor->SetActive(true);
+    EXPECT_EQ(physics.BodyCount(), 2u);
+    t.StepGameMs(2000);
+    EXPECT_NEAR(ball->transform.Position().y, -2.5f, 0.02f);
+    EXPECT_EQ(ballLog->seen.back(), "+Floor");
+
+    // Reshaped while off: it comes back as a slope the ball rolls down.
+    floor->SetActive(false);
+    auto* edge = floor->GetComponent<EdgeCollider2D>();
+    edge->points = {{-20, 4}, {20, -4}};
+    edge->Rebuild();
+    EXPECT_EQ(physics.BodyCount(), 1u);
+    floor->SetActive(true);
+    t.StepGameMs(1000);
+    EXPECT_GT(ball->transform.Position().x, 0.5f);
+}
+
 TEST_F(PhysicsWorld, SceneUnloadEmptiesTheWorld) {
     Floor();
     Ball("Ball", {0, 2});
