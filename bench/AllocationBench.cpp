@@ -17,8 +17,9 @@
 //   play      every other steady frame
 //
 // A steady frame (restart or play) must allocate nothing. If one does, the
-// program prints the frames and, for the first allocations of the first such
-// frames, their call stacks symbolised with addr2line, and exits 1.
+// program prints the frames and, for the first allocations of such frames,
+// their call stacks symbolised with addr2line, and exits 1 (the whole game's
+// stacks are recorded as it runs, the sandbox's in a replay).
 //
 // --sites plays the whole game once more and records the stack of every
 // allocation in its steady frames, then prints them grouped by the first stack
@@ -59,6 +60,8 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
+// Whether a counted frame records its allocations' stacks (the whole game's steady frames).
+bool gCaptureSteady = false;
 // Call stacks of the first allocations while capturing is on.
 constexpr int kMaxStacks = 512;
 constexpr int kStackDepth = 28;
@@ -284,7 +287,9 @@ void StepCounted(Engine::Game& game, Run& run, long frames, Watch watch) {
     for (long f = 0; f < frames; ++f) {
         gCurrentFrame = f;
         const long before = gAllocations.load(std::memory_order_relaxed);
+        gCapturing = gCaptureSteady;
         game.Step();
+        gCapturing = false;
         run.allocations.push_back(gAllocations.load(std::memory_order_relaxed) - before);
         watch(f);
         if (game.QuitRequested()) {
@@ -311,6 +316,9 @@ std::unique_ptr<Engine::Game> MakeWholeGame(uint32_t seed, int matches) {
     play.alternateGameTypes = true;
     play.pauseChancePerSecond = 0.05;
     play.pauseMainChance = 0.1;
+    // Half the won matches go back to the menu, so both game types (and the
+    // play-again path) come up within the warm-up.
+    play.leaveAfterWinChance = 0.5;
     options.autoplay = play;
     auto game = std::make_unique<Engine::Game>(HeadlessConfig());
     Engine::UIInput::Get();
@@ -336,13 +344,20 @@ Run GameRun(long frames, int matches, uint32_t seed, PairWatch& watch) {
     Run run{"whole game, autoplay seed " + std::to_string(seed), {}, {}, 0, true, {}};
     auto game = MakeWholeGame(seed, matches);
     long steadyFrom = frames;
+    // Steady frames record the stacks of their allocations as they run: one
+    // that only the first game of the process makes (a process-wide list
+    // growing for the first time) does not come again in a replay.
+    gStackCount.store(0);
     StepCounted(*game, run, frames, [&](long f) {
         Engine::Scene* scene = game->ActiveScene();
         watch.Observe(scene, f);
         if (steadyFrom != frames || !scene) return;
-        if (auto* autoplay = scene->FindComponent<Scenes::GameAutoplay>(); autoplay && autoplay->BothGameTypesOver())
+        if (auto* autoplay = scene->FindComponent<Scenes::GameAutoplay>(); autoplay && autoplay->BothGameTypesOver()) {
             steadyFrom = f + 1;
+            gCaptureSteady = true;
+        }
     });
+    gCaptureSteady = false;
     Classify(run, steadyFrom, watch.arrivals);
     return run;
 }
@@ -596,15 +611,15 @@ int main(int argc, char** argv) {
 
     int code = 0;
     if (!sandboxBad.empty() || !gameBad.empty()) {
-        std::printf("\nFAIL: steady frames allocate; the first allocations of the first restart and play frames "
-                    "that did:\n");
+        std::printf("\nFAIL: steady frames allocate; the first allocations of steady frames that did:\n");
         if (!sandboxBad.empty()) {
             std::printf("\n(sandbox run)\n");
             Replay(*MakeSandbox(arena, seed), sandboxBad, stacksPerFrame);
         }
         if (!gameBad.empty()) {
-            std::printf("\n(whole game run)\n");
-            ReplayWholeGame(gameBad, stacksPerFrame, sites ? gameSteady : std::vector<long>{});
+            std::printf("\n(whole game run, as it ran)\n");
+            PrintStacks();
+            if (sites) ReplayWholeGame(gameBad, stacksPerFrame, gameSteady);
         }
         code = 1;
     } else if (!unmeasured.empty()) {

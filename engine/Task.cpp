@@ -51,6 +51,7 @@ constexpr std::size_t kPooledClasses = 0;  // the sanitizer must see every frame
 #else
 constexpr std::size_t kPooledClasses = 32;
 #endif
+constexpr std::size_t kSpareFrames = 3;
 
 struct FrameNode {
     FrameNode* next;
@@ -67,11 +68,22 @@ std::size_t GrainsOf(std::size_t size) { return (size + kFrameGrain - 1) / kFram
 void* AllocateFrame(std::size_t size) {
     const std::size_t grains = GrainsOf(size);
     if (grains == 0 || grains > kPooledClasses) return ::operator new(size);
-    {
-        std::lock_guard<std::mutex> guard(g_framePool.lock);
-        if (FrameNode*& head = g_framePool.heads[grains - 1]) return std::exchange(head, head->next);
+    std::lock_guard<std::mutex> guard(g_framePool.lock);
+    FrameNode*& head = g_framePool.heads[grains - 1];
+    if (!head) {
+        // A list runs dry when more tasks of a size are alive at once than
+        // ever before: it takes a few spare frames in the same block, so the
+        // next peaks find them instead of allocating in the middle of play.
+        const std::size_t bytes = grains * kFrameGrain;
+        auto* block = static_cast<char*>(::operator new(bytes * (kSpareFrames + 1)));
+        for (std::size_t i = 1; i <= kSpareFrames; ++i) {
+            auto* node = reinterpret_cast<FrameNode*>(block + i * bytes);
+            node->next = head;
+            head = node;
+        }
+        return block;
     }
-    return ::operator new(grains * kFrameGrain);
+    return std::exchange(head, head->next);
 }
 
 void FreeFrame(void* frame, std::size_t size) noexcept {
