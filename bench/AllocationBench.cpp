@@ -3,7 +3,7 @@
 // after every score) and the whole game played by the autoplay player (flows,
 // UI, bot; one- and two-player matches in turn, pauses, replays).
 //
-//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N] [--sites]
+//   bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] [--stacks N] [--sites] [--drawn]
 //
 // Every frame is counted (global operator new is replaced here) and put in one
 // of three groups:
@@ -60,6 +60,8 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
+// --drawn: every frame is also drawn by the offscreen renderer, as a player's is.
+bool gDrawn = false;
 // Whether a counted frame records its allocations' stacks (the whole game's steady frames).
 bool gCaptureSteady = false;
 // Call stacks of the first allocations while capturing is on.
@@ -275,7 +277,7 @@ void PrintStacks() {
 Engine::GameConfig HeadlessConfig() {
     Engine::GameConfig config;
     config.virtualClock = true;
-    config.backend = Engine::RenderBackend::None;
+    config.backend = gDrawn ? Engine::RenderBackend::Offscreen : Engine::RenderBackend::None;
     return config;
 }
 
@@ -289,6 +291,7 @@ void StepCounted(Engine::Game& game, Run& run, long frames, Watch watch) {
         const long before = gAllocations.load(std::memory_order_relaxed);
         gCapturing = gCaptureSteady;
         game.Step();
+        if (gDrawn) game.RenderFrame();
         gCapturing = false;
         run.allocations.push_back(gAllocations.load(std::memory_order_relaxed) - before);
         watch(f);
@@ -379,6 +382,7 @@ void Replay(Engine::Game& game, const std::vector<long>& frames, int perFrame,
         gSiteCapturing = nextSite < siteFrames.size() && f == siteFrames[nextSite];
         const int before = gStackCount.load();
         game.Step();
+        if (gDrawn) game.RenderFrame();
         gCapturing = false;
         if (gSiteCapturing) ++nextSite;
         gSiteCapturing = false;
@@ -559,6 +563,7 @@ int main(int argc, char** argv) {
         const std::string flag = argv[i];
         const bool hasValue = i + 1 < argc;
         if (flag == "--sites") sites = true;
+        else if (flag == "--drawn") gDrawn = true;
         else if (flag == "--frames" && hasValue) frames = std::max(1L, std::atol(argv[++i]));
         else if (flag == "--game-frames" && hasValue) gameFrames = std::max(1L, std::atol(argv[++i]));
         else if (flag == "--seed" && hasValue) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
@@ -566,7 +571,7 @@ int main(int argc, char** argv) {
         else if (flag == "--stacks" && hasValue) stacksPerFrame = std::clamp(std::atoi(argv[++i]), 1, kMaxStacks);
         else {
             std::fprintf(stderr, "usage: bench_AllocationBench [--frames N] [--game-frames N] [--seed N] [--arena N] "
-                                 "[--stacks N] [--sites]\n");
+                                 "[--stacks N] [--sites] [--drawn]\n");
             return 2;
         }
     }

@@ -238,16 +238,20 @@ void Game::RenderFrame() {
     _renderer->SetCamera(cam);
     _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
     if (!_scene) return;
-    std::vector<std::pair<int, Component*>> items;
+    _renderItems.clear();
     for (auto* c : _scene->WithHook(Component::Hook::Render)) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         int order = c->RenderOrder();
-        if (order != Component::kNoRender) items.emplace_back(order, c);
+        if (order != Component::kNoRender)
+            _renderItems.push_back({order, static_cast<uint32_t>(_renderItems.size()), c});
     }
-    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& item : items) {
-        Component* c = item.second;
-        _renderer->SetRenderOrder(item.first);
+    // Equal orders keep their listing order (a stable sort would take a buffer every frame).
+    std::sort(_renderItems.begin(), _renderItems.end(), [](const RenderItem& a, const RenderItem& b) {
+        return a.order != b.order ? a.order < b.order : a.listed < b.listed;
+    });
+    for (const RenderItem& item : _renderItems) {
+        Component* c = item.component;
+        _renderer->SetRenderOrder(item.order);
         SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
     }
 }

@@ -147,6 +147,14 @@ private:
     std::string _pendingScene;
     size_t _scriptPos = 0;
     std::vector<InputEvent> _posted, _posting;
+    // The components drawn this frame, by render order then listing order
+    // (kept, so drawing a frame does not allocate).
+    struct RenderItem {
+        int order;
+        uint32_t listed;
+        Component* component;
+    };
+    std::vector<RenderItem> _renderItems;
     int64_t _fixedAccumulator = 0;
     uint64_t _lastCounter = 0;
     int64_t _virtualFrame = 0;  // frame of the current virtual second, 0..fps-1

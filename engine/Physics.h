@@ -279,8 +279,10 @@ public:
     Vec2 size{1, 1};
     Vec2 offset{};
     float angle = 0;  // degrees
-    // Corners in world coordinates, counter-clockwise (for drawing).
+    // Corners in world coordinates, counter-clockwise (for drawing); the
+    // second form fills `out` (cleared first), so a kept list can be reused.
     std::vector<Vec2> WorldPoints() const;
+    void WorldPoints(std::vector<Vec2>& out) const;
 
 protected:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
@@ -302,6 +304,7 @@ public:
     std::vector<Vec2> points;
     Vec2 offset{};
     std::vector<Vec2> WorldPoints() const;
+    void WorldPoints(std::vector<Vec2>& out) const;
 
 protected:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
@@ -313,6 +316,7 @@ public:
     std::vector<Vec2> points;
     Vec2 offset{};
     std::vector<Vec2> WorldPoints() const;
+    void WorldPoints(std::vector<Vec2>& out) const;
 
 protected:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;

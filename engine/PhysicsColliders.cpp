@@ -183,10 +183,15 @@ void BoxCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<
 }
 
 std::vector<Vec2> BoxCollider2D::WorldPoints() const {
-    float hx = size.x * 0.5f, hy = size.y * 0.5f, a = angle * kDegToRad;
     std::vector<Vec2> pts;
-    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}}) pts.push_back(ToWorld(offset + Rotate(c, a)));
+    WorldPoints(pts);
     return pts;
+}
+
+void BoxCollider2D::WorldPoints(std::vector<Vec2>& out) const {
+    float hx = size.x * 0.5f, hy = size.y * 0.5f, a = angle * kDegToRad;
+    out.clear();
+    for (Vec2 c : {Vec2{-hx, -hy}, Vec2{hx, -hy}, Vec2{hx, hy}, Vec2{-hx, hy}}) out.push_back(ToWorld(offset + Rotate(c, a)));
 }
 
 void CircleCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
@@ -242,8 +247,13 @@ void PolygonCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_
 
 std::vector<Vec2> PolygonCollider2D::WorldPoints() const {
     std::vector<Vec2> pts;
-    for (Vec2 p : points) pts.push_back(ToWorld(offset + p));
+    WorldPoints(pts);
     return pts;
+}
+
+void PolygonCollider2D::WorldPoints(std::vector<Vec2>& out) const {
+    out.clear();
+    for (Vec2 p : points) out.push_back(ToWorld(offset + p));
 }
 
 void EdgeCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
@@ -262,8 +272,13 @@ void EdgeCollider2D::BuildShapes(const Frame& frame, std::vector<std::unique_ptr
 
 std::vector<Vec2> EdgeCollider2D::WorldPoints() const {
     std::vector<Vec2> pts;
-    for (Vec2 p : points) pts.push_back(ToWorld(offset + p));
+    WorldPoints(pts);
     return pts;
+}
+
+void EdgeCollider2D::WorldPoints(std::vector<Vec2>& out) const {
+    out.clear();
+    for (Vec2 p : points) out.push_back(ToWorld(offset + p));
 }
 
 }  // namespace Engine

@@ -196,7 +196,7 @@ void Renderer::Draw(const DrawCommand& command, const Vec2* points) {
     }
 }
 
-void Renderer::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+void Renderer::FillPolygon(std::span<const Vec2> pts, Color c) {
     if (!Draws() || pts.size() < 3 || c.a == 0) return;
     DrawCommand d;
     d.kind = DrawKind::Convex;
@@ -346,7 +346,7 @@ float Renderer::WorldToPixels(float worldLength) const {
     return worldLength * kReferenceHeight / (2.0f * size);
 }
 
-void Renderer::FillWorldPolygon(const std::vector<Vec2>& worldPoints, Color c) {
+void Renderer::FillWorldPolygon(std::span<const Vec2> worldPoints, Color c) {
     if (!Draws() || worldPoints.size() < 3 || c.a == 0) return;
     _scratch.clear();
     for (auto& p : worldPoints) _scratch.push_back(WorldToScreen(p));

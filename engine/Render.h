@@ -10,7 +10,9 @@
 // as in the frame before, the pixels kept from then are copied instead of
 // drawing it again (see StaticLayer).
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,9 @@ public:
     void FillCircleWithBorder(Vec2 center, float radius, float thickness, Color edge, Color fill);
     void DrawRectOutline(const Rect& r, float thickness, Color c);
     void FillCircle(Vec2 center, float radius, Color c);
-    void FillPolygon(const std::vector<Vec2>& points, Color c);  // convex, any winding
+    // Convex, any winding. A braced list of points is read in place.
+    void FillPolygon(std::span<const Vec2> points, Color c);
+    void FillPolygon(std::initializer_list<Vec2> points, Color c) { FillPolygon({points.begin(), points.size()}, c); }
     void DrawLine(Vec2 a, Vec2 b, float thickness, Color c);
     void DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align = TextAlign::Center,
                   bool bold = false);
@@ -86,7 +90,10 @@ public:
     void SetCamera(const Camera* camera) { _camera = camera; }
     Vec2 WorldToScreen(Vec2 world) const;
     float WorldToPixels(float worldLength) const;
-    void FillWorldPolygon(const std::vector<Vec2>& worldPoints, Color c);
+    void FillWorldPolygon(std::span<const Vec2> worldPoints, Color c);
+    void FillWorldPolygon(std::initializer_list<Vec2> worldPoints, Color c) {
+        FillWorldPolygon({worldPoints.begin(), worldPoints.size()}, c);
+    }
     void FillWorldCircle(Vec2 center, float radius, Color c);
     void DrawWorldLine(Vec2 a, Vec2 b, float worldThickness, Color c);
 

@@ -111,14 +111,16 @@ BackdropShape ReadBackdrop(const FieldReader& r, const json& j) {
 
 }  // namespace
 
-std::vector<Engine::Vec2> FloorShape::Outline() const {
-    if (kind != Kind::Box) return points;
+void FloorShape::Outline(Engine::Vec2 by, std::vector<Engine::Vec2>& out) const {
+    out.clear();
+    if (kind != Kind::Box) {
+        for (Engine::Vec2 p : points) out.push_back(p + by);
+        return;
+    }
     const float c = std::cos(angle * Engine::kDegToRad), s = std::sin(angle * Engine::kDegToRad);
     const float hx = size.x / 2, hy = size.y / 2;
-    std::vector<Engine::Vec2> out;
     for (Engine::Vec2 corner : {Engine::Vec2{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}})
-        out.push_back({center.x + corner.x * c - corner.y * s, center.y + corner.x * s + corner.y * c});
-    return out;
+        out.push_back(Engine::Vec2{center.x + corner.x * c - corner.y * s, center.y + corner.x * s + corner.y * c} + by);
 }
 
 ArenaCatalog ArenaCatalog::Load(const std::string& relativePath) {

@@ -21,7 +21,8 @@ struct FloorShape {
     std::vector<Engine::Vec2> points;
 
     // The outline to draw and, for boxes, to build the collider from.
-    std::vector<Engine::Vec2> Outline() const;
+    // The outline moved by `by`, into `out` (cleared first).
+    void Outline(Engine::Vec2 by, std::vector<Engine::Vec2>& out) const;
 };
 
 // A backdrop shape drawn behind the floor.

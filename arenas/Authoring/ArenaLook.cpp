@@ -14,11 +14,9 @@ Engine::Color Mix(Engine::Color a, Engine::Color b, float t) {
     return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
 }
 
-std::vector<Engine::Vec2> Offset(const std::vector<Engine::Vec2>& points, Engine::Vec2 by) {
-    std::vector<Engine::Vec2> out;
-    out.reserve(points.size());
+void Offset(const std::vector<Engine::Vec2>& points, Engine::Vec2 by, std::vector<Engine::Vec2>& out) {
+    out.clear();
     for (auto p : points) out.push_back(p + by);
-    return out;
 }
 
 void Outline(Engine::Renderer& r, const std::vector<Engine::Vec2>& pts, Engine::Color c) {
@@ -43,7 +41,10 @@ void ArenaBackdropView::OnRender(Engine::Renderer& r) {
     }
     for (const auto& s : arena->backdrop) {
         if (s.kind == BackdropShape::Kind::Circle) r.FillWorldCircle(s.center + origin, s.radius, s.color);
-        else r.FillWorldPolygon(Offset(s.points, origin), s.color);
+        else {
+            Offset(s.points, origin, _points);
+            r.FillWorldPolygon(_points, s.color);
+        }
     }
 }
 
@@ -61,9 +62,9 @@ void ArenaFloorView::OnRender(Engine::Renderer& r) {
             for (size_t i = 1; i < f.points.size(); ++i)
                 r.DrawWorldLine(f.points[i - 1] + origin, f.points[i] + origin, kEdgeThickness * 1.5f, arena->edgeColor);
         } else {
-            auto pts = Offset(f.Outline(), origin);
-            r.FillWorldPolygon(pts, arena->floorColor);
-            Outline(r, pts, arena->edgeColor);
+            f.Outline(origin, _points);
+            r.FillWorldPolygon(_points, arena->floorColor);
+            Outline(r, _points, arena->edgeColor);
         }
     }
     const float top = frame.viewCenter.y + frame.viewSize * 1.5f, bottom = frame.viewCenter.y - frame.viewSize * 1.5f;

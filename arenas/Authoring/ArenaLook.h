@@ -2,6 +2,7 @@
 // scenery shapes) behind everything, the floor and walls in front of it.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "arenas/Authoring/ArenaDefinition.h"
@@ -16,6 +17,9 @@ public:
 
     int RenderOrder() const override { return kRenderOrder; }
     void OnRender(Engine::Renderer& renderer) override;
+
+private:
+    std::vector<Engine::Vec2> _points;  // the shape being drawn, kept for the next frame
 };
 
 class ArenaFloorView : public Engine::Component {
@@ -26,6 +30,9 @@ public:
 
     int RenderOrder() const override { return kRenderOrder; }
     void OnRender(Engine::Renderer& renderer) override;
+
+private:
+    std::vector<Engine::Vec2> _points;  // the shape being drawn, kept for the next frame
 };
 
 }  // namespace Map

@@ -18,11 +18,15 @@ void LimbRenderer::OnRender(Engine::Renderer& r) {
     Palette p = PaletteOf(colour);
     if (auto* box = GetComponent<Engine::BoxCollider2D>()) drawBox(r, *box, p);
     else if (auto* circle = GetComponent<Engine::CircleCollider2D>()) drawCircle(r, *circle, p);
-    else if (auto* poly = GetComponent<Engine::PolygonCollider2D>()) drawPolygon(r, poly->WorldPoints(), p);
+    else if (auto* poly = GetComponent<Engine::PolygonCollider2D>()) {
+        poly->WorldPoints(_points);
+        drawPolygon(r, _points, p);
+    }
 }
 
 void LimbRenderer::drawBox(Engine::Renderer& r, const Engine::BoxCollider2D& box, const Palette& p) const {
-    std::vector<Engine::Vec2> pts = box.WorldPoints();
+    box.WorldPoints(_points);
+    const std::vector<Engine::Vec2>& pts = _points;
     r.FillWorldPolygon(pts, p.fill);
     if (p.striped) {
         // A band across the middle of the limb.

@@ -34,6 +34,8 @@ private:
     void drawPolygon(Engine::Renderer& r, const std::vector<Engine::Vec2>& worldPoints, const Palette& p) const;
     void drawCircle(Engine::Renderer& r, const Engine::CircleCollider2D& circle, const Palette& p) const;
     Engine::Vec2 world(Engine::Vec2 local) const { return GetTransform().TransformPoint(local); }
+
+    mutable std::vector<Engine::Vec2> _points;  // the outline being drawn, kept for the next frame
 };
 
 }  // namespace Chars::Rig
