@@ -238,6 +238,8 @@ void Game::RenderFrame() {
     _renderer->SetCamera(cam);
     _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
     if (!_scene) return;
+    // Room for a busy screen's drawers up front, so the list does not grow in play.
+    if (_renderItems.capacity() < 512) _renderItems.reserve(512);
     _renderItems.clear();
     for (auto* c : _scene->WithHook(Component::Hook::Render)) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;

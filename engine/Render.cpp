@@ -79,6 +79,7 @@ Renderer::~Renderer() {
 
 void Renderer::BeginFrame(Color clear) {
     if (!Draws()) return;
+    ++_frame;
     if (_staticLayer) _staticLayer->Begin();
     DrawCommand c;
     c.kind = DrawKind::Clear;
@@ -292,19 +293,29 @@ Vec2 Renderer::MeasureText(const std::string& text, float pixelSize, bool bold) 
 void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align, bool bold) {
     if (!Draws() || !_text || text.empty() || c.a == 0) return;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
-    TextCache::Entry* e = _text->Get(text, size, bold);
+    TextCache::Entry* e = _text->GetForFrame(text, size, bold, _frame);
     if (!e || e->w <= 0 || e->h <= 0) return;
+    // A rendering of another size (the text is changing size) is drawn scaled.
+    const bool scaled = e->size != size;
+    const float k = scaled ? static_cast<float>(size) / static_cast<float>(e->size) : 1.0f;
+    const float w = e->w * k, h = e->h * k;
     float x = anchor.x;
-    if (align == TextAlign::Center) x -= e->w / 2.0f;
-    else if (align == TextAlign::Right) x -= e->w;
-    const float y = anchor.y - e->h / 2.0f;
+    if (align == TextAlign::Center) x -= w / 2.0f;
+    else if (align == TextAlign::Right) x -= w;
+    const float y = anchor.y - h / 2.0f;
     if (_raster) {
         // Text is not part of the static layer: what was recorded is drawn first.
         ResolveStaticLayer();
         // Whole pixels, cut towards zero, as SDL places a copied texture.
         const int px = static_cast<int>(x), py = static_cast<int>(y);
-        _raster->BlendMask(e->mask.data(), e->w, e->h, e->w, px, py, c);
-        _staticLayer->Damage(float(px), float(py), float(px + e->w), float(py + e->h));
+        if (scaled) {
+            const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
+            _raster->BlendMaskScaled(e->mask.data(), e->w, e->h, px, py, pw, ph, c);
+            _staticLayer->Damage(float(px), float(py), float(px + pw), float(py + ph));
+        } else {
+            _raster->BlendMask(e->mask.data(), e->w, e->h, e->w, px, py, c);
+            _staticLayer->Damage(float(px), float(py), float(px + e->w), float(py + e->h));
+        }
         return;
     }
     if (!e->texture) {
@@ -319,11 +330,12 @@ void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, C
         SDL_FreeSurface(s);
         if (!e->texture) return;
         SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e->texture, SDL_ScaleModeLinear);  // drawn scaled while it changes size
         _text->TextureAdded(*e);
     }
     SDL_SetTextureColorMod(e->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(e->texture, c.a);
-    SDL_FRect dst{x, y, float(e->w), float(e->h)};
+    SDL_FRect dst{x, y, w, h};
     SDL_RenderCopyF(_renderer, e->texture, nullptr, &dst);
 }
 

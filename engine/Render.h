@@ -120,6 +120,7 @@ private:
     std::vector<Vec2> _scratch;                  // screen points of the shape being drawn
     std::vector<SDL_Vertex> _vertices;           // Window only: the triangles of the shape
     const Camera* _camera = nullptr;
+    int64_t _frame = 0;  // frames begun, for the text cache
 };
 
 // Orthographic camera: size is half the view height in world units; the view

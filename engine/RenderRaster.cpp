@@ -315,6 +315,38 @@ void SoftwareRaster::FillCircleWithBorder(Vec2 centre, float radius, float t, Co
     FillOutlineWithBorder(outer, inner, edge, fill);
 }
 
+void SoftwareRaster::BlendMaskScaled(const uint8_t* mask, int w, int h, int x, int y, int dw, int dh, Color c) {
+    if (c.a == 0 || w <= 0 || h <= 0 || dw <= 0 || dh <= 0) return;
+    const int x0 = std::max(0, x), x1 = std::min(_width, x + dw);
+    const int y0 = std::max(0, y), y1 = std::min(_height, y + dh);
+    const float sx = static_cast<float>(w) / static_cast<float>(dw), sy = static_cast<float>(h) / static_cast<float>(dh);
+    auto at = [&](int mx, int my) -> uint32_t {
+        return mask[static_cast<std::ptrdiff_t>(std::clamp(my, 0, h - 1)) * w + std::clamp(mx, 0, w - 1)];
+    };
+    for (int row = y0; row < y1; ++row) {
+        // The pixel centre in mask coordinates, between the centres of two mask rows.
+        const float my = (static_cast<float>(row - y) + 0.5f) * sy - 0.5f;
+        const int r0 = static_cast<int>(std::floor(my));
+        const uint32_t fy = static_cast<uint32_t>((my - static_cast<float>(r0)) * 256.0f);
+        uint32_t* p = Row(row);
+        for (int col = x0; col < x1; ++col) {
+            const float mx = (static_cast<float>(col - x) + 0.5f) * sx - 0.5f;
+            const int c0 = static_cast<int>(std::floor(mx));
+            const uint32_t fx = static_cast<uint32_t>((mx - static_cast<float>(c0)) * 256.0f);
+            const uint32_t top = at(c0, r0) * (256 - fx) + at(c0 + 1, r0) * fx;
+            const uint32_t bottom = at(c0, r0 + 1) * (256 - fx) + at(c0 + 1, r0 + 1) * fx;
+            const uint32_t coverage = (top * (256 - fy) + bottom * fy + (1u << 15)) >> 16;
+            if (coverage == 0) continue;
+            const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
+            if (a >= 255) {
+                p[col] = Pack(c);
+                continue;
+            }
+            p[col] = Over(p[col], c.r * a + 128, c.g * a + 128, c.b * a + 128, 255u - a);
+        }
+    }
+}
+
 void SoftwareRaster::BlendMask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c) {
     if (c.a == 0) return;
     const int x0 = std::max(0, x), x1 = std::min(_width, x + w);

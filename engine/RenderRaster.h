@@ -50,6 +50,9 @@ public:
     }
     // An 8-bit coverage mask (row stride `stride`) tinted with `c`, its top-left at (x, y).
     void BlendMask(const uint8_t* mask, int w, int h, int stride, int x, int y, Color c);
+    // A w x h mask (rows packed) stretched over the dw x dh pixels at (x, y),
+    // each pixel's coverage read between the mask's four nearest values.
+    void BlendMaskScaled(const uint8_t* mask, int w, int h, int x, int y, int dw, int dh, Color c);
 
 private:
     void FillOutline(const detail::Outline& outline, Color c);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -61,7 +62,28 @@ bool TextCache::Measure(const std::string& text, int size, bool bold, int& w, in
     return TTF_SizeUTF8(Font(size, bold), text.c_str(), &w, &h) == 0;
 }
 
-TextCache::Entry* TextCache::Get(const std::string& text, int size, bool bold) {
+TextCache::Entry* TextCache::GetForFrame(const std::string& text, int size, bool bold, int64_t frame) {
+    if (Entry* e = Find(text, size, bold)) return e;
+    // The kept rendering nearest in size, if one is near enough to scale.
+    auto nearest = _entries.end();
+    float best = 0;
+    for (auto it = _entries.begin(); it != _entries.end(); ++it) {
+        if (it->bold != bold || it->text != text) continue;
+        const float k = static_cast<float>(size) / static_cast<float>(it->size);
+        if (k < kMinScale || k > kMaxScale) continue;
+        const float off = std::fabs(std::log(k));
+        if (nearest == _entries.end() || off < best) nearest = it, best = off;
+    }
+    if (nearest == _entries.end()) return Get(text, size, bold);
+    // The same size as in the frame before: the text has come to rest.
+    if (nearest->askedSize == size && nearest->askedFrame == frame - 1) return Get(text, size, bold);
+    nearest->askedSize = size;
+    nearest->askedFrame = frame;
+    _entries.splice(_entries.begin(), _entries, nearest);
+    return &_entries.front();
+}
+
+TextCache::Entry* TextCache::Find(const std::string& text, int size, bool bold) {
     const uint64_t key = KeyHash(text, size, bold);
     auto [lo, hi] = _index.equal_range(key);
     for (auto it = lo; it != hi; ++it) {
@@ -70,6 +92,12 @@ TextCache::Entry* TextCache::Get(const std::string& text, int size, bool bold) {
         _entries.splice(_entries.begin(), _entries, it->second);
         return &e;
     }
+    return nullptr;
+}
+
+TextCache::Entry* TextCache::Get(const std::string& text, int size, bool bold) {
+    if (Entry* e = Find(text, size, bold)) return e;
+    const uint64_t key = KeyHash(text, size, bold);
 
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(Font(size, bold), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered) return nullptr;

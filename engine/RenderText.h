@@ -3,6 +3,10 @@
 // software rasterizer blends) and, on a window, as a texture made from it.
 // The cache holds at most a byte budget of masks and textures and evicts the
 // least recently drawn strings; each font style is one face, sized as needed.
+// A string whose size changes from frame to frame (a popup that grows, a
+// pulsing label) is drawn scaled from the rendering of it nearest in size
+// instead of being rendered again every frame; a size asked for in two frames
+// running is rendered for itself, so text at rest is always drawn as rendered.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -24,8 +28,14 @@ public:
         int w = 0, h = 0;
         std::vector<uint8_t> mask;      // w * h coverage values, row after row
         SDL_Texture* texture = nullptr;  // made on first use by a window renderer
+        // The last size this string was wanted at while drawn from this entry, and when.
+        int askedSize = 0;
+        int64_t askedFrame = -2;
         size_t Bytes() const { return mask.size() + (texture ? mask.size() * 4 : 0); }
     };
+
+    // Drawing from another size: up to a quarter of it, and up to a quarter larger.
+    static constexpr float kMinScale = 0.25f, kMaxScale = 1.25f;
 
     static constexpr size_t kDefaultByteBudget = 3u << 20;
 
@@ -37,6 +47,10 @@ public:
 
     // The rendered string (null when the font cannot draw it); valid until the next Get.
     Entry* Get(const std::string& text, int size, bool bold);
+    // The rendering to draw the string with at `size` in frame `frame`: one of
+    // that size, or (while the size keeps changing) the nearest kept size, to
+    // be drawn scaled by size / entry->size.
+    Entry* GetForFrame(const std::string& text, int size, bool bold, int64_t frame);
     // Width and height of the string without rendering it.
     bool Measure(const std::string& text, int size, bool bold, int& w, int& h);
     // Counts a texture made for an entry against the budget.
@@ -51,6 +65,7 @@ private:
         _TTF_Font* font = nullptr;
     };
     _TTF_Font* Font(int size, bool bold);
+    Entry* Find(const std::string& text, int size, bool bold);
     void Trim();
     static void Release(Entry& entry);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
@@ -87,11 +89,14 @@ void SandboxDirector::handleKey(Button& button, CharType colour, SDL_Keycode key
 void SandboxDirector::OnRender(Engine::Renderer& r) {
     const Engine::Color ink{255, 255, 255, 230}, shade{0, 0, 0, 110};
     r.FillRoundedRect({10, 10, 1260, 44}, 8, shade);
-    r.DrawText(fmt::format("Arena {} - {}", arenaIndex, arenaName), {24, 32}, 22, ink, Engine::TextAlign::Left, true);
-    r.DrawText(fmt::format("Round {}   Blue {} : {} {}", _rounds, _blueScores, _leftScores, ToString(leftColour())),
-               {640, 32}, 22, ink, Engine::TextAlign::Center, true);
-    r.DrawText(fmt::format("{}: S / Left Shift    Blue: L / Right Shift", ToString(leftColour())), {1256, 32}, 18,
-               ink, Engine::TextAlign::Right);
+    for (auto& line : _lines) line.clear();
+    fmt::format_to(std::back_inserter(_lines[0]), "Arena {} - {}", arenaIndex, arenaName);
+    fmt::format_to(std::back_inserter(_lines[1]), "Round {}   Blue {} : {} {}", _rounds, _blueScores, _leftScores,
+                   ToString(leftColour()));
+    fmt::format_to(std::back_inserter(_lines[2]), "{}: S / Left Shift    Blue: L / Right Shift", ToString(leftColour()));
+    r.DrawText(_lines[0], {24, 32}, 22, ink, Engine::TextAlign::Left, true);
+    r.DrawText(_lines[1], {640, 32}, 22, ink, Engine::TextAlign::Center, true);
+    r.DrawText(_lines[2], {1256, 32}, 18, ink, Engine::TextAlign::Right);
 }
 
 void Sandbox::Register(Engine::Game& game, int arenaIndex, bool twoPlayers, std::optional<uint32_t> autoplaySeed) {

@@ -66,6 +66,7 @@ private:
     bool _roundLive = false;
     int _rounds = 0;
     int _blueScores = 0, _leftScores = 0;
+    std::string _lines[3];  // the header's texts, written again in place each frame
 };
 
 class Sandbox {

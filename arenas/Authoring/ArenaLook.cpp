@@ -25,6 +25,9 @@ void Outline(Engine::Renderer& r, const std::vector<Engine::Vec2>& pts, Engine::
 
 }  // namespace
 
+ArenaBackdropView::ArenaBackdropView() { _points.reserve(kOutlineRoom); }
+ArenaFloorView::ArenaFloorView() { _points.reserve(kOutlineRoom); }
+
 void ArenaBackdropView::OnRender(Engine::Renderer& r) {
     if (!arena) return;
     const Engine::Vec2 origin = GetTransform().Position().XY();

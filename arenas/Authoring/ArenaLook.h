@@ -9,12 +9,17 @@
 
 namespace Map {
 
+// Room for any outline an arena file holds, made with the view (at the scene
+// load), so the first draw of a kept arena does not grow its list.
+inline constexpr size_t kOutlineRoom = 64;
+
 class ArenaBackdropView : public Engine::Component {
 public:
     static constexpr int kRenderOrder = -500;
     std::shared_ptr<const ArenaDefinition> arena;
     ArenaFrame frame;
 
+    ArenaBackdropView();
     int RenderOrder() const override { return kRenderOrder; }
     void OnRender(Engine::Renderer& renderer) override;
 
@@ -28,6 +33,7 @@ public:
     std::shared_ptr<const ArenaDefinition> arena;
     ArenaFrame frame;
 
+    ArenaFloorView();
     int RenderOrder() const override { return kRenderOrder; }
     void OnRender(Engine::Renderer& renderer) override;
 
