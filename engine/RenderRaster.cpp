@@ -319,30 +319,41 @@ void SoftwareRaster::BlendMaskScaled(const uint8_t* mask, int w, int h, int x, i
     if (c.a == 0 || w <= 0 || h <= 0 || dw <= 0 || dh <= 0) return;
     const int x0 = std::max(0, x), x1 = std::min(_width, x + dw);
     const int y0 = std::max(0, y), y1 = std::min(_height, y + dh);
+    if (x0 >= x1 || y0 >= y1) return;
+    // Each destination column's two mask columns and the weight of the right
+    // one (0..256), worked out once: the pixel centre in mask coordinates.
+    constexpr int kMaxColumns = 4096;
+    const int columns = std::min(x1 - x0, kMaxColumns);
+    int left[kMaxColumns], right[kMaxColumns];
+    uint32_t weight[kMaxColumns];
     const float sx = static_cast<float>(w) / static_cast<float>(dw), sy = static_cast<float>(h) / static_cast<float>(dh);
-    auto at = [&](int mx, int my) -> uint32_t {
-        return mask[static_cast<std::ptrdiff_t>(std::clamp(my, 0, h - 1)) * w + std::clamp(mx, 0, w - 1)];
-    };
+    for (int i = 0; i < columns; ++i) {
+        const float mx = (static_cast<float>(x0 + i - x) + 0.5f) * sx - 0.5f;
+        const int c0 = static_cast<int>(std::floor(mx));
+        weight[i] = static_cast<uint32_t>((mx - static_cast<float>(c0)) * 256.0f);
+        left[i] = std::clamp(c0, 0, w - 1);
+        right[i] = std::clamp(c0 + 1, 0, w - 1);
+    }
+    const uint32_t saR = c.r, saG = c.g, saB = c.b;
     for (int row = y0; row < y1; ++row) {
-        // The pixel centre in mask coordinates, between the centres of two mask rows.
         const float my = (static_cast<float>(row - y) + 0.5f) * sy - 0.5f;
         const int r0 = static_cast<int>(std::floor(my));
         const uint32_t fy = static_cast<uint32_t>((my - static_cast<float>(r0)) * 256.0f);
-        uint32_t* p = Row(row);
-        for (int col = x0; col < x1; ++col) {
-            const float mx = (static_cast<float>(col - x) + 0.5f) * sx - 0.5f;
-            const int c0 = static_cast<int>(std::floor(mx));
-            const uint32_t fx = static_cast<uint32_t>((mx - static_cast<float>(c0)) * 256.0f);
-            const uint32_t top = at(c0, r0) * (256 - fx) + at(c0 + 1, r0) * fx;
-            const uint32_t bottom = at(c0, r0 + 1) * (256 - fx) + at(c0 + 1, r0 + 1) * fx;
-            const uint32_t coverage = (top * (256 - fy) + bottom * fy + (1u << 15)) >> 16;
+        const uint8_t* top = mask + static_cast<std::ptrdiff_t>(std::clamp(r0, 0, h - 1)) * w;
+        const uint8_t* bottom = mask + static_cast<std::ptrdiff_t>(std::clamp(r0 + 1, 0, h - 1)) * w;
+        uint32_t* p = Row(row) + x0;
+        for (int i = 0; i < columns; ++i) {
+            const uint32_t fx = weight[i];
+            const uint32_t t = top[left[i]] * (256 - fx) + top[right[i]] * fx;
+            const uint32_t b = bottom[left[i]] * (256 - fx) + bottom[right[i]] * fx;
+            const uint32_t coverage = (t * (256 - fy) + b * fy + (1u << 15)) >> 16;
             if (coverage == 0) continue;
             const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
             if (a >= 255) {
-                p[col] = Pack(c);
+                p[i] = Pack(c);
                 continue;
             }
-            p[col] = Over(p[col], c.r * a + 128, c.g * a + 128, c.b * a + 128, 255u - a);
+            p[i] = Over(p[i], saR * a + 128, saG * a + 128, saB * a + 128, 255u - a);
         }
     }
 }

@@ -75,10 +75,12 @@ TextCache::Entry* TextCache::GetForFrame(const std::string& text, int size, bool
         if (nearest == _entries.end() || off < best) nearest = it, best = off;
     }
     if (nearest == _entries.end()) return Get(text, size, bold);
-    // The same size as in the frame before: the text has come to rest.
-    if (nearest->askedSize == size && nearest->askedFrame == frame - 1) return Get(text, size, bold);
+    const bool held = nearest->askedSize == size && frame - nearest->askedFrame <= 1;
+    if (!held) nearest->askedSince = frame;
     nearest->askedSize = size;
     nearest->askedFrame = frame;
+    // The same size for a few frames: the text has come to rest.
+    if (frame - nearest->askedSince + 1 >= kRestFrames) return Get(text, size, bold);
     _entries.splice(_entries.begin(), _entries, nearest);
     return &_entries.front();
 }

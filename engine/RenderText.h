@@ -5,8 +5,9 @@
 // least recently drawn strings; each font style is one face, sized as needed.
 // A string whose size changes from frame to frame (a popup that grows, a
 // pulsing label) is drawn scaled from the rendering of it nearest in size
-// instead of being rendered again every frame; a size asked for in two frames
-// running is rendered for itself, so text at rest is always drawn as rendered.
+// instead of being rendered again every frame; a size asked for in
+// kRestFrames frames running is rendered for itself, so text at rest is drawn
+// as rendered.
 #pragma once
 #include <cstdint>
 #include <list>
@@ -28,14 +29,18 @@ public:
         int w = 0, h = 0;
         std::vector<uint8_t> mask;      // w * h coverage values, row after row
         SDL_Texture* texture = nullptr;  // made on first use by a window renderer
-        // The last size this string was wanted at while drawn from this entry, and when.
+        // The last size this string was wanted at while drawn from this entry:
+        // since which frame without a change, and the last frame it was.
         int askedSize = 0;
-        int64_t askedFrame = -2;
+        int64_t askedSince = -2, askedFrame = -2;
         size_t Bytes() const { return mask.size() + (texture ? mask.size() * 4 : 0); }
     };
 
     // Drawing from another size: up to a quarter of it, and up to a quarter larger.
     static constexpr float kMinScale = 0.25f, kMaxScale = 1.25f;
+    // Frames a size must hold (the slow end of an eased animation holds one
+    // size for a frame or two) before it is rendered for itself.
+    static constexpr int64_t kRestFrames = 4;
 
     static constexpr size_t kDefaultByteBudget = 3u << 20;
 
