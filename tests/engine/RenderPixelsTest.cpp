@@ -178,4 +178,57 @@ TEST(RenderPixels, TheTextCacheStaysWithinItsBudget) {
     EXPECT_EQ(cache.Get("Score 299", 40 + 299 % 20, false), last);
 }
 
+// A string whose size changes every frame is drawn from the rendering it
+// already has, scaled; once a size holds, it gets a rendering of its own.
+TEST(RenderPixels, TextChangingSizeIsDrawnFromTheNearestRenderingUntilItHolds) {
+    Engine::TextCache cache(Engine::Renderer::FontPath(false), Engine::Renderer::FontPath(true));
+    int64_t frame = 0;
+    Engine::TextCache::Entry* rest = cache.GetForFrame("READY?", 100, true, ++frame);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(rest->size, 100);
+    // A pop: a new size each frame, all within reach of 100.
+    for (int size : {60, 72, 84, 96, 108, 118, 112, 104}) {
+        Engine::TextCache::Entry* e = cache.GetForFrame("READY?", size, true, ++frame);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->size, 100) << "size " << size;
+    }
+    EXPECT_EQ(cache.Count(), 1u);
+    // Too far to scale (a quarter or less, more than a quarter larger): rendered.
+    EXPECT_EQ(cache.GetForFrame("READY?", 20, true, ++frame)->size, 20);
+    EXPECT_EQ(cache.GetForFrame("READY?", 140, true, ++frame)->size, 140);
+    // Another string, or the other weight, never borrows this one.
+    EXPECT_EQ(cache.GetForFrame("READY?", 96, false, ++frame)->size, 96);
+    // Held at 98: scaled while it holds for fewer than kRestFrames frames, then its own.
+    for (int64_t i = 1; i < Engine::TextCache::kRestFrames; ++i)
+        EXPECT_EQ(cache.GetForFrame("READY?", 98, true, ++frame)->size, 100);
+    EXPECT_EQ(cache.GetForFrame("READY?", 98, true, ++frame)->size, 98);
+}
+
+// Drawn scaled, the text covers its scaled box: as wide as the same text
+// rendered at that size, give or take the glyphs' own rounding.
+TEST(RenderPixels, ScaledTextCoversItsScaledBox) {
+    auto width = [](bool growing) {
+        Scene s;
+        int frame = 0;
+        s.Add(Engine::Game::kUiRenderOrder, [&](Engine::Renderer& r) {
+            // Growing: rendered at 50 first, then a size that changes every frame, 60 in the last.
+            const float size = !growing ? 60.0f : frame == 0 ? 50.0f : frame % 2 ? 60.0f : 61.0f;
+            r.DrawText("WWWW", {640, 360}, size, {255, 255, 255, 255});
+            ++frame;
+        });
+        for (int i = 0; i < 4; ++i) s.Render();
+        Frame f(s.Renderer());
+        int first = -1, last = -1;
+        for (int x = 0; f.Ok() && x < 1280; ++x)
+            if (f.At(x, 360).r > 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return last - first;
+    };
+    const int rendered = width(false), scaled = width(true);
+    ASSERT_GT(rendered, 100);
+    EXPECT_NEAR(scaled, rendered, rendered / 20);
+}
+
 }  // namespace
