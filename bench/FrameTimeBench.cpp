@@ -35,9 +35,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
-#include "engine/Render.h"
 
 #include "engine/Game.h"
 #include "engine/Log.h"
@@ -62,7 +59,7 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 Engine::GameConfig HeadlessConfig(Engine::RenderBackend backend = Engine::RenderBackend::None) {
-    Engine::Log::SetLevel(std::getenv("FRAME_LOG") ? Engine::LogLevel::Info : Engine::LogLevel::Off);
+    Engine::Log::SetLevel(Engine::LogLevel::Off);
     Engine::GameConfig config;
     config.virtualClock = true;
     config.backend = backend;
@@ -147,9 +144,6 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
     inRound.reserve(static_cast<size_t>(frames));
     cpu.reserve(static_cast<size_t>(frames));
     cpuRound.reserve(static_cast<size_t>(frames));
-    FILE* dump = std::getenv("FRAME_DUMP") ? std::fopen(std::getenv("FRAME_DUMP"), "w") : nullptr;
-    int lastSd = 0;
-    if (dump) std::fprintf(dump, "f,cpu,round,static,ortho\n");
     for (auto _ : state) {
         for (int64_t f = 0; f < frames && !game.QuitRequested(); ++f) {
             const int64_t stepsBefore = stepCounter.steps;
@@ -163,13 +157,6 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
             us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
             box2d.push_back(stepCounter.box2dMs * 1000);
             if (pairChanged()) arrivals.push_back(f);
-            if (dump && std::getenv("FRAME_LOG") && f % 20 == 0) std::fprintf(stderr, "@frame %lld cpu %.0f\n", (long long)f, cpu.back());
-            if (dump) {
-                int sd = draw ? game.GetRenderer().StaticLayerDraws() : 0;
-                Engine::Camera* cam = Engine::Camera::Main();
-                std::fprintf(dump, "%lld,%.2f,%d,%d,%.3f\n", (long long)f, cpu.back(), lastPair != nullptr, sd - lastSd, cam ? cam->orthographicSize : 0.f);
-                lastSd = sd;
-            }
             if (lastPair) {
                 inRound.push_back(us.back());
                 cpuRound.push_back(cpu.back());
@@ -178,7 +165,6 @@ void TimeFrames(benchmark::State& state, Engine::Game& game, int64_t frames = kF
             }
         }
     }
-    if (dump) std::fclose(dump);
     std::vector<double> restart;
     for (int64_t a : arrivals)
         for (int64_t f = std::max<int64_t>(0, a - 3); f <= a + 1 && f < static_cast<int64_t>(us.size()); ++f)
