@@ -343,9 +343,11 @@ void SoftwareRaster::BlendMaskScaled(const uint8_t* mask, int w, int h, int x, i
         const uint8_t* bottom = mask + static_cast<std::ptrdiff_t>(std::clamp(r0 + 1, 0, h - 1)) * w;
         uint32_t* p = Row(row) + x0;
         for (int i = 0; i < columns; ++i) {
+            const uint32_t tl = top[left[i]], tr = top[right[i]], bl = bottom[left[i]], br = bottom[right[i]];
+            if ((tl | tr | bl | br) == 0) continue;  // most of a string's box is empty
             const uint32_t fx = weight[i];
-            const uint32_t t = top[left[i]] * (256 - fx) + top[right[i]] * fx;
-            const uint32_t b = bottom[left[i]] * (256 - fx) + bottom[right[i]] * fx;
+            const uint32_t t = tl * (256 - fx) + tr * fx;
+            const uint32_t b = bl * (256 - fx) + br * fx;
             const uint32_t coverage = (t * (256 - fy) + b * fy + (1u << 15)) >> 16;
             if (coverage == 0) continue;
             const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
