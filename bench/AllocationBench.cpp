@@ -26,6 +26,15 @@
 // frame in the game's own sources (the place that asked, not the library code
 // below it), with the allocations and frames of each, most allocations first,
 // and the callers that reached it (the first places in another file).
+//
+// --drawn also draws every frame with the offscreen renderer, as a player's
+// frames are. Rendering a string or a text size for the first time allocates
+// (the text cache keeps what it rendered), so a drawn run reports those.
+//
+// What is counted is the C++ heap (operator new). The C libraries below the
+// game allocate with malloc, which is not counted: SQLite in a preferences
+// save, SDL_ttf when it renders a new string, Box2D when its block allocator
+// needs a new block.
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
