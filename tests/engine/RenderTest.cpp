@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/Game.h"
 #include "tests/support/TestGame.h"
@@ -79,4 +81,39 @@ TEST(Render, WorldShapesFollowTheCameraAndTheUiDrawsOnTop) {
     EXPECT_EQ(shot.At(36, 36), (Pixel{0, 0, 250}));  // the UI rectangle covers the green dot
     std::remove(path.c_str());
     EXPECT_GT(t.game().GetRenderer().MeasureText("Grapple", 30).x, 50);
+}
+
+namespace {
+// Notes its name in a shared list when it is drawn.
+class Mark : public Engine::Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+    int order = 0;
+    int RenderOrder() const override { return order; }
+    void OnRender(Engine::Renderer&) override { seen->push_back(Name()); }
+};
+}  // namespace
+
+// Drawers run by render order; those of one order in the order they were
+// listed, frame after frame (enough of them that a sort which is not stable
+// would mix them).
+TEST(Render, EqualOrdersDrawInTheOrderTheyWereListed) {
+    Testing::TestGame t{Engine::RenderBackend::Offscreen};
+    std::vector<std::string> seen, expected[3];
+    for (int i = 0; i < 60; ++i) {
+        const int kind = (i * 7 + i / 5) % 3;
+        const std::string name = "d" + std::to_string(i);
+        auto* m = t.scene().CreateObject(name)->AddComponent<Mark>();
+        m->seen = &seen;
+        m->order = kind * 10 - 10;
+        expected[kind].push_back(name);
+    }
+    std::vector<std::string> all;
+    for (auto& e : expected) all.insert(all.end(), e.begin(), e.end());
+    t.Step();
+    for (int frame = 0; frame < 3; ++frame) {
+        seen.clear();
+        t.game().RenderFrame();
+        EXPECT_EQ(seen, all);
+    }
 }
