@@ -22,6 +22,7 @@ Game::Game(GameConfig config) : _config(std::move(config)) {
     Time::Reset();
     Input::Reset();
     _scheduler = std::make_unique<Scheduler>();
+    _renderItems.reserve(512);  // room for a busy screen's drawers, so drawing never grows the list
     _renderer = std::make_unique<Renderer>(_config.backend, _config.title, _config.windowWidth, _config.windowHeight);
     WindowStart start;
     start.width = _config.windowWidth;
@@ -238,8 +239,6 @@ void Game::RenderFrame() {
     _renderer->SetCamera(cam);
     _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
     if (!_scene) return;
-    // Room for a busy screen's drawers up front, so the list does not grow in play.
-    if (_renderItems.capacity() < 512) _renderItems.reserve(512);
     _renderItems.clear();
     for (auto* c : _scene->WithHook(Component::Hook::Render)) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;

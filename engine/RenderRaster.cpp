@@ -32,6 +32,16 @@ inline uint32_t Over(uint32_t dst, uint32_t saR, uint32_t saG, uint32_t saB, uin
     return kOpaque | (r << 16) | (g << 8) | b;
 }
 
+// A pixel of a mask of `coverage` (0..255) tinted with `c`.
+inline void BlendCoverage(uint32_t& pixel, uint32_t coverage, Color c) {
+    const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
+    if (a >= 255) {
+        pixel = Pack(c);
+        return;
+    }
+    pixel = Over(pixel, c.r * a + 128, c.g * a + 128, c.b * a + 128, 255u - a);
+}
+
 void FillRun(uint32_t* p, int n, uint32_t v) {
     int i = 0;
 #if defined(__SSE2__)
@@ -334,7 +344,6 @@ void SoftwareRaster::BlendMaskScaled(const uint8_t* mask, int w, int h, int x, i
         left[i] = std::clamp(c0, 0, w - 1);
         right[i] = std::clamp(c0 + 1, 0, w - 1);
     }
-    const uint32_t saR = c.r, saG = c.g, saB = c.b;
     for (int row = y0; row < y1; ++row) {
         const float my = (static_cast<float>(row - y) + 0.5f) * sy - 0.5f;
         const int r0 = static_cast<int>(std::floor(my));
@@ -349,13 +358,7 @@ void SoftwareRaster::BlendMaskScaled(const uint8_t* mask, int w, int h, int x, i
             const uint32_t t = tl * (256 - fx) + tr * fx;
             const uint32_t b = bl * (256 - fx) + br * fx;
             const uint32_t coverage = (t * (256 - fy) + b * fy + (1u << 15)) >> 16;
-            if (coverage == 0) continue;
-            const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
-            if (a >= 255) {
-                p[i] = Pack(c);
-                continue;
-            }
-            p[i] = Over(p[i], saR * a + 128, saG * a + 128, saB * a + 128, 255u - a);
+            if (coverage != 0) BlendCoverage(p[i], coverage, c);
         }
     }
 }
@@ -368,14 +371,7 @@ void SoftwareRaster::BlendMask(const uint8_t* mask, int w, int h, int stride, in
         const uint8_t* m = mask + static_cast<std::ptrdiff_t>(row - y) * stride - x;
         uint32_t* p = Row(row);
         for (int col = x0; col < x1; ++col) {
-            const uint32_t coverage = m[col];
-            if (coverage == 0) continue;
-            const uint32_t a = c.a == 255 ? coverage : Mul255(coverage, c.a);
-            if (a == 255) {
-                p[col] = Pack(c);
-                continue;
-            }
-            p[col] = Over(p[col], c.r * a + 128, c.g * a + 128, c.b * a + 128, 255u - a);
+            if (const uint32_t coverage = m[col]; coverage != 0) BlendCoverage(p[col], coverage, c);
         }
     }
 }
