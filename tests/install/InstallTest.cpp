@@ -87,6 +87,26 @@ void ExpectInstalledTree(const fs::path& prefix) {
         ShellRun v = Shell("desktop-file-validate " + Quoted(desktop.string()));
         EXPECT_EQ(v.exitCode, 0) << v.out << v.err;
     }
+
+    // What software centres read, and the manual page.
+    const fs::path metainfo = prefix / "share/metainfo" / (std::string(GF_METAINFO_ID) + ".metainfo.xml");
+    ASSERT_TRUE(fs::is_regular_file(metainfo)) << metainfo;
+    EXPECT_NE(Slurp(metainfo).find("<launchable type=\"desktop-id\">" + kId + ".desktop</launchable>"),
+              std::string::npos);
+    EXPECT_NE(Slurp(metainfo).find("<release version=\"" GF_PROJECT_VERSION "\""), std::string::npos)
+        << "the metainfo's newest release is not the project's version";
+    if (Testing::HaveTool("appstreamcli")) {
+        ShellRun v = Shell("appstreamcli validate --no-net " + Quoted(metainfo.string()));
+        EXPECT_EQ(v.exitCode, 0) << v.out << v.err;
+    }
+    const fs::path man = prefix / "share/man/man6" / (kId + ".6.gz");
+    ASSERT_TRUE(fs::is_regular_file(man)) << man;
+    if (Testing::HaveTool("man")) {
+        ShellRun page = Shell("MANWIDTH=80 man --warnings -l " + Quoted(man.string()));
+        EXPECT_EQ(page.exitCode, 0) << page.err;
+        EXPECT_EQ(page.err, "") << "the manual page has formatting warnings";
+        EXPECT_NE(page.out.find("--list-reminders"), std::string::npos) << page.out;
+    }
 }
 }  // namespace
 
@@ -163,7 +183,9 @@ TEST(Package, DebNamesItsLibrariesAndFontsAndUnpacksToAWorkingGame) {
     const std::string contents = Shell("dpkg-deb -c " + Quoted(deb.string())).out;
     for (const std::string& path : {"./usr/bin/" + kId, "./usr/share/" + kId + "/assets/arenas/arenas.json",
                                    "./usr/share/applications/" + kId + ".desktop",
-                                   "./usr/share/icons/hicolor/scalable/apps/" + kId + ".svg"})
+                                   "./usr/share/icons/hicolor/scalable/apps/" + kId + ".svg",
+                                   "./usr/share/metainfo/" + std::string(GF_METAINFO_ID) + ".metainfo.xml",
+                                   "./usr/share/man/man6/" + kId + ".6.gz"})
         EXPECT_NE(contents.find(" " + path + "\n"), std::string::npos) << path << " missing from\n" << contents;
     EXPECT_EQ(contents.find("./usr/include"), std::string::npos) << contents;
 
