@@ -115,6 +115,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
         ->check(CLI::ExistingFile);
     app.add_flag("--list-reminders", out.listReminders, "Print the scheduled reminders and stop");
     app.add_flag("--debug", out.debug, "Show the debug buttons");
+    app.add_flag("--trace-events", out.traceEvents,
+                 "Log every channel raise: the firer, the channel and the objects whose listeners hear it");
     app.add_flag("--mute", out.mute, "Start with the sound off");
     app.add_flag("--fullscreen", out.fullscreen, "Start in desktop fullscreen (F11 toggles it; ignored when headless)");
     std::string window;

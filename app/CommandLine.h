@@ -36,6 +36,7 @@ struct Options {
     std::string platformFile;     // how the desktop stand-ins of the phone services answer (JSON)
     bool listReminders = false;   // print the scheduled reminders and stop
     bool debug = false;           // show the debug buttons
+    bool traceEvents = false;     // log every channel raise
     bool mute = false;            // start with the sound off
     bool fullscreen = false;      // start in desktop fullscreen (F11 toggles)
     std::optional<WindowSize> window;  // the window's size, over the remembered one

@@ -15,6 +15,7 @@
 #include "platform/PlatformSettings.h"
 #include "services/Debug/DebugButtons.h"
 #include "engine/UIInput.h"
+#include "foundation/Events/EventTrace.h"
 #include "scenes/Gallery.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Services::DebugButtons::SetEnabled(opt.debug);
+    Core::Events::EventTrace::SetEnabled(opt.traceEvents);
     Engine::Audio::SetStartMuted(opt.mute);
 
     Engine::GameConfig config;

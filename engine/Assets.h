@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/Errors.h"
@@ -15,6 +16,17 @@
 #include "engine/Scene.h"
 
 namespace Engine {
+
+// An asset that knows the path it is registered under (a channel names itself
+// in the raise trace with it). Empty for one made outside the database.
+class NamedAsset {
+public:
+    const std::string& AssetPath() const { return _assetPath; }
+
+private:
+    friend class AssetDatabase;
+    std::string _assetPath;
+};
 
 class AssetDatabase {
 public:
@@ -26,6 +38,8 @@ public:
 
     template <class T>
     void Register(const std::string& path, std::shared_ptr<T> asset) {
+        if constexpr (std::is_base_of_v<NamedAsset, T>)
+            if (asset) static_cast<NamedAsset&>(*asset)._assetPath = path;
         _assets[path] = Entry{std::type_index(typeid(T)), std::static_pointer_cast<void>(std::move(asset))};
     }
     // The asset at `path`; AssetError when missing or of another type.

@@ -1,11 +1,13 @@
 #include "foundation/Events/GameEvent.h"
 
+#include "foundation/Events/EventTrace.h"
 #include "foundation/Events/GameEventListener.h"
 #include "foundation/Events/ListenerList.h"
 
 namespace Core::Events {
 
-void GameEvent::Raise(const std::string& /*firer*/) {
+void GameEvent::Raise(const std::string& firer) {
+    if (EventTrace::Enabled()) EventTrace::Raised(firer, AssetPath(), eventListeners);
     eventListeners.RaiseNewestFirst([](GameEventListener* l) { l->OnEventRaised(); });
 }
 

@@ -3,13 +3,14 @@
 #pragma once
 #include <string>
 
+#include "engine/Assets.h"
 #include "foundation/Events/ListenerList.h"
 
 namespace Core::Events {
 
 class GameEventListener;
 
-class GameEvent {
+class GameEvent : public Engine::NamedAsset {
 public:
     // In order of registration; no listener twice.
     ListenerList<GameEventListener> eventListeners;
@@ -17,8 +18,7 @@ public:
     virtual ~GameEvent() = default;
 
     // Calls every registered listener synchronously, the most recently
-    // registered first. `firer` names the raiser (for reading the code and
-    // the debugger); the channel does nothing with it.
+    // registered first. `firer` names the raiser; the raise trace shows it.
     void Raise(const std::string& firer);
     void RegisterListener(GameEventListener* listener);
     void UnregisterListener(GameEventListener* listener);

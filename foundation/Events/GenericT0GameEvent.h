@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Errors.h"
 #include "engine/Scene.h"
+#include "foundation/Events/EventTrace.h"
 #include "foundation/Events/ListenerList.h"
 #include "foundation/Events/Response.h"
 
@@ -25,7 +27,7 @@ template <class T>
 class GenericT0GameEventListener;
 
 template <class T>
-class GenericT0GameEvent {
+class GenericT0GameEvent : public Engine::NamedAsset {
 public:
     using Listener = GenericT0GameEventListener<T>;
 
@@ -35,8 +37,10 @@ public:
     virtual ~GenericT0GameEvent() = default;
 
     // Calls every registered listener synchronously with `value`, the most
-    // recently registered first. The channel does nothing with `firer`.
-    void Raise(T value, const std::string& /*firer*/) {
+    // recently registered first. `firer` names the raiser; the raise trace
+    // shows it.
+    void Raise(T value, const std::string& firer) {
+        if (EventTrace::Enabled()) EventTrace::Raised(firer, AssetPath(), eventListeners);
         eventListeners.RaiseNewestFirst([&value](Listener* l) { l->OnEventRaised(value); });
     }
     void RegisterListener(Listener* listener) { eventListeners.Add(listener); }

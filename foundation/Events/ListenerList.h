@@ -47,6 +47,13 @@ public:
         }
     }
 
+    // The registered listeners, last registered first, without calling them.
+    template <class Visit>
+    void ForEachNewestFirst(Visit&& visit) const {
+        for (size_t i = _slots.size(); i-- > 0;)
+            if (_slots[i].removed == 0) visit(_slots[i].listener);
+    }
+
     size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
     bool Contains(const Listener* listener) const {

@@ -91,7 +91,10 @@ public:
 
 private:
     Listener& AddListener(Engine::SceneObject& holder) {
-        if (!_channel) throw Engine::NullReferenceError("wiring a channel that was never created");
+        if (!_channel)
+            throw Engine::NullReferenceError("wiring a channel that was never created to \"" + holder.name +
+                                             "\": get the channel from the asset database (GetOrCreate) or make "
+                                             "it before wiring it");
         auto* listener = holder.AddComponent<Listener>();
         listener->Event = _channel;
         return *listener;

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "foundation/Events/Channels.h"
+#include "foundation/Events/EventTrace.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"
 #include "tests/support/TestGame.h"
@@ -277,6 +279,32 @@ TEST(ModelReadyListeners, FailedEnableStaysUnregisteredUntilEnabledWithAChannel)
     o->SetActive(true);
     channel->Raise(nullptr, "");
     EXPECT_EQ(heard, 1);
+}
+
+// The raise trace names the firer, the channel by its asset path and the
+// objects whose listeners hear it, newest first; a channel made outside the
+// database says it is private; with the trace off a raise logs nothing.
+TEST_F(ChannelFixture, TraceNamesFirerChannelAndListenersOnlyWhenOn) {
+    channel = Engine::AssetDatabase::Instance().GetOrCreate<GameEvent>("Test/TracedChannel");
+    Listen("First");
+    Listen("Second");
+    auto typed = Engine::AssetDatabase::Instance().GetOrCreate<Core::Events::GenericIntT0GameEvent>("Test/TracedInt");
+    auto priv = std::make_shared<GameEvent>();
+
+    Testing::LogRecorder log;
+    channel->Raise("Quiet");
+    EXPECT_FALSE(log.Contains("Quiet"));
+
+    Core::Events::EventTrace::SetEnabled(true);
+    channel->Raise("Raiser");
+    typed->Raise(3, "Counter");
+    priv->Raise("Widget");
+    Core::Events::EventTrace::SetEnabled(false);
+
+    EXPECT_TRUE(log.Contains("Event: Raiser raised \"Test/TracedChannel\" -> 2 listeners: Second, First")) << ::testing::PrintToString(log.infos);
+    EXPECT_TRUE(log.Contains("Event: Counter raised \"Test/TracedInt\" -> 0 listeners"));
+    EXPECT_TRUE(log.Contains("Event: Widget raised \"(private channel)\" -> 0 listeners"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Second", "First", "Second", "First"}));
 }
 
 }  // namespace
