@@ -6,7 +6,7 @@
 //   each wrestler pair             passCharsGE           ScoreImpactDirector.CharsPairCallback
 //   GPSM IdleState (on a score)    _resetBotGE           ScoreImpactDirector.RoundStoppedCallback
 //   the wins-star screen           ready.winsStar        ScoreImpactDirector.WinsStarModelCallback
-// The shake rides on the main camera; the burst and the overlay draw from the
+// The shake rides on the main camera; the burst and the confetti draw from the
 // director's object. Built after the sound, whose mute flag it shares.
 #include "engine/Assets.h"
 #include "foundation/Events/Wire.h"
@@ -28,7 +28,7 @@ void WireImpact(GameParts& parts) {
     auto* director = host->AddComponent<ScoreImpactDirector>();
     director->_shake = shake;
     director->_burst = host->AddComponent<Services::Impact::ImpactBurstView>();
-    director->_overlay = host->AddComponent<Services::Impact::ImpactOverlayView>();
+    director->_confetti = host->AddComponent<Services::Impact::ConfettiView>();
     auto& db = Engine::AssetDatabase::Instance();
     if (db.Has(AssetPaths::kIsMutedVariable)) {
         director->_isMuted.UseConstant = false;

@@ -103,6 +103,7 @@ ImpactSettings ImpactSettings::FromJson(const json& j, const std::string& where)
         {"lifeMs", [&](const json& v) { s.confettiLifeMs = r.range(v, "confetti", "lifeMs", 1, 10000); }},
         {"size", [&](const json& v) { s.confettiSize = r.range(v, "confetti", "size", 1, 100); }},
         {"gravity", [&](const json& v) { s.confettiGravity = r.number(v, "confetti", "gravity", -5000, 5000); }},
+        {"drag", [&](const json& v) { s.confettiDrag = r.number(v, "confetti", "drag", 0, 50); }},
         {"accentColour", [&](const json& v) { s.confettiAccent = r.colour(v, "confetti", "accentColour"); }},
         {"accentShare", [&](const json& v) { s.confettiAccentShare = r.number(v, "confetti", "accentShare", 0, 1); }},
     });

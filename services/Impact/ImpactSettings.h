@@ -26,10 +26,10 @@ struct ImpactSettings {
     float shakeMs = 250;           // decays to nothing over this time
     float shakeHz = 26;
 
-    int burstCount = 26;
-    Range burstSpeed{1.8f, 5.0f};  // world units a second
-    Range burstLifeMs{320, 650};
-    Range burstSize{0.05f, 0.12f};  // radius, world units
+    int burstCount = 34;
+    Range burstSpeed{2.5f, 6.5f};  // world units a second
+    Range burstLifeMs{350, 700};
+    Range burstSize{0.08f, 0.18f};  // radius, world units
     float burstGravity = -9.0f;     // world units a second squared
     float burstDrag = 2.5f;         // share of the speed lost a second
     float burstSparkShare = 0.5f;   // the rest is dust
@@ -39,10 +39,11 @@ struct ImpactSettings {
     float flashMs = 220;
 
     int confettiCount = 110;
-    Range confettiSpeed{260, 620};  // reference pixels a second
+    Range confettiSpeed{950, 1450};  // reference pixels a second
     Range confettiLifeMs{1800, 2800};
     Range confettiSize{8, 15};
-    float confettiGravity = 520;  // pixels a second squared, downwards
+    float confettiGravity = 700;  // pixels a second squared, downwards
+    float confettiDrag = 0.7f;    // share of the speed lost a second: paper floats
     Engine::Color confettiAccent{255, 210, 60, 255};
     float confettiAccentShare = 0.3f;
 

@@ -48,10 +48,16 @@ void ImpactBurstView::Burst(Engine::Vec2 point, Engine::Color colour) {
 }
 
 void ImpactBurstView::Update() {
+    if (_flashElapsedS < _flashS) _flashElapsedS += Engine::Time::UnscaledDeltaTime();
     _pool.Step(Engine::Time::UnscaledDeltaTime(), {0, _settings->burstGravity}, _settings->burstDrag);
 }
 
 void ImpactBurstView::OnRender(Engine::Renderer& r) {
+    const float alpha = FlashAlpha();
+    if (alpha >= 1)
+        r.FillRect({0, 0, static_cast<float>(Engine::Renderer::kReferenceWidth),
+                    static_cast<float>(Engine::Renderer::kReferenceHeight)},
+                   _flashColour.WithAlpha(alpha / 255.0f));
     for (const Particle& p : _pool.All()) {
         if (!p.Alive()) continue;
         const float left = p.Left();
@@ -70,21 +76,21 @@ void ImpactBurstView::OnRender(Engine::Renderer& r) {
 
 // ---- flash and confetti over the screen ---------------------------------------
 
-void ImpactOverlayView::Awake() { _confetti.Reserve(512); }
+void ConfettiView::Awake() { _confetti.Reserve(512); }
 
-void ImpactOverlayView::Flash(Engine::Color colour) {
+void ImpactBurstView::Flash(Engine::Color colour) {
     _flashColour = colour;
     _flashS = _settings->flashMs / 1000.0f;
     _flashElapsedS = 0;
 }
 
-float ImpactOverlayView::FlashAlpha() const {
+float ImpactBurstView::FlashAlpha() const {
     if (_flashElapsedS >= _flashS) return 0;
     const float left = 1.0f - _flashElapsedS / _flashS;
     return _settings->flashAlpha * left * left;
 }
 
-void ImpactOverlayView::Confetti(Engine::Color colour) {
+void ConfettiView::Confetti(Engine::Color colour) {
     const ImpactSettings& s = *_settings;
     const float w = static_cast<float>(Engine::Renderer::kReferenceWidth);
     const float h = static_cast<float>(Engine::Renderer::kReferenceHeight);
@@ -106,18 +112,12 @@ void ImpactOverlayView::Confetti(Engine::Color colour) {
     }
 }
 
-void ImpactOverlayView::Update() {
+void ConfettiView::Update() {
     const float dt = Engine::Time::UnscaledDeltaTime();
-    if (_flashElapsedS < _flashS) _flashElapsedS += dt;
-    _confetti.Step(dt, {0, _settings->confettiGravity}, 1.1f);
+    _confetti.Step(dt, {0, _settings->confettiGravity}, _settings->confettiDrag);
 }
 
-void ImpactOverlayView::OnRender(Engine::Renderer& r) {
-    const float alpha = FlashAlpha();
-    if (alpha >= 1)
-        r.FillRect({0, 0, static_cast<float>(Engine::Renderer::kReferenceWidth),
-                    static_cast<float>(Engine::Renderer::kReferenceHeight)},
-                   _flashColour.WithAlpha(alpha / 255.0f));
+void ConfettiView::OnRender(Engine::Renderer& r) {
     for (const Particle& p : _confetti.All()) {
         if (!p.Alive()) continue;
         // A paper strip tumbling: its width turns with the spin.

@@ -1,6 +1,6 @@
-// What a score and a match win draw: a burst of dust and sparks where the
-// head hit the ground (in the world, over the wrestlers), and over the whole
-// screen a short flash in the scorer's colour and the winner's confetti
+// What a score and a match win draw: over the arena and the wrestlers (under
+// every screen) a short flash in the scorer's colour and a burst of dust and
+// sparks where the head hit the ground; over the HUD the winner's confetti
 // (under the popups, so no text is covered). Both draw from pools made when
 // the scene is built; nothing is allocated while they play.
 #pragma once
@@ -19,6 +19,9 @@ public:
     const ImpactSettings* _settings = &ImpactSettings::Get();
 
     void Burst(Engine::Vec2 point, Engine::Color colour);
+    void Flash(Engine::Color colour);
+    float FlashAlpha() const;  // 0..255 now
+    Engine::Color FlashColour() const { return _flashColour; }
     const ParticlePool& Particles() const { return _pool; }
 
     void Awake() override;
@@ -29,19 +32,18 @@ public:
 private:
     ParticlePool _pool;
     EffectRandom _random{0x51A7u};
+    Engine::Color _flashColour{};
+    float _flashElapsedS = 0, _flashS = 0;
 };
 
-class ImpactOverlayView : public Engine::Component {
+class ConfettiView : public Engine::Component {
 public:
     // Over the HUD and the star rows, under the score and win popups.
     static constexpr int kRenderOrder = Engine::Game::kUiRenderOrder + 20;
 
     const ImpactSettings* _settings = &ImpactSettings::Get();
 
-    void Flash(Engine::Color colour);
     void Confetti(Engine::Color colour);
-    float FlashAlpha() const;  // 0..255 now
-    Engine::Color FlashColour() const { return _flashColour; }
     const ParticlePool& Particles() const { return _confetti; }
 
     void Awake() override;
@@ -52,8 +54,6 @@ public:
 private:
     ParticlePool _confetti;
     EffectRandom _random{0xC0FFEEu};
-    Engine::Color _flashColour{};
-    float _flashElapsedS = 0, _flashS = 0;
 };
 
 }  // namespace Services::Impact

@@ -83,15 +83,17 @@ void ScoreImpactDirector::Score(CharType scorer, Engine::Vec2 contact) {
     const Engine::Color colour = s.ColourOf(scorer);
     if (Engine::Game::HasCurrent()) Engine::Game::Current().HoldFixedSteps(HitStopSteps());
     if (_shake) _shake->Kick(s.shakeAmplitude, s.shakeMs, s.shakeHz);
-    if (_burst) _burst->Burst(contact, colour);
-    if (_overlay) _overlay->Flash(colour);
+    if (_burst) {
+        _burst->Flash(colour);
+        _burst->Burst(contact, colour);
+    }
     play(s.scoreSound);
 }
 
 void ScoreImpactDirector::winsShowed(CharType winner) { MatchWon(winner); }
 
 void ScoreImpactDirector::MatchWon(CharType winner) {
-    if (_overlay) _overlay->Confetti(_settings->ColourOf(winner));
+    if (_confetti) _confetti->Confetti(_settings->ColourOf(winner));
     play(_settings->matchWonSound);
 }
 

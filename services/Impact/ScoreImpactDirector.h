@@ -39,7 +39,7 @@ public:
     // Scene-set.
     CameraShake* _shake = nullptr;
     ImpactBurstView* _burst = nullptr;
-    ImpactOverlayView* _overlay = nullptr;
+    ConfettiView* _confetti = nullptr;
     Core::Variables::BoolReference _isMuted;
     Engine::Audio* _audio = nullptr;  // the current game's when not set
     const ImpactSettings* _settings = &ImpactSettings::Get();

@@ -41,7 +41,7 @@ struct ImpactScene : ::testing::Test {
         director = host->AddComponent<ScoreImpactDirector>();
         director->_shake = shake;
         director->_burst = host->AddComponent<ImpactBurstView>();
-        director->_overlay = host->AddComponent<ImpactOverlayView>();
+        director->_confetti = host->AddComponent<ConfettiView>();
         director->_audio = &audio;
         s.EndBuild();
         for (const char* sound : {"CrowdCheer", "MatchWon"}) audio.Register(sound, Engine::SoundBuffer{{0.0f, 0.5f, 0.0f}});
@@ -73,8 +73,8 @@ TEST_F(ImpactScene, AWonStarHoldsShakesBurstsFlashesAndCheersInTheScorersColour)
         EXPECT_EQ(t.game().HeldFixedSteps(), 6) << "80 ms of real time at the time scale 1.6";
         EXPECT_EQ(director->_burst->Particles().AliveCount(), settings.burstCount);
         EXPECT_GT(Sparks(colour), 0) << "sparks in the scorer's colour";
-        EXPECT_EQ(director->_overlay->FlashColour(), colour);
-        EXPECT_NEAR(director->_overlay->FlashAlpha(), settings.flashAlpha, 0.01f);
+        EXPECT_EQ(director->_burst->FlashColour(), colour);
+        EXPECT_NEAR(director->_burst->FlashAlpha(), settings.flashAlpha, 0.01f);
         EXPECT_EQ(Played(settings.scoreSound), 1);
         t.Step(3);
         EXPECT_TRUE(director->_shake->IsShaking());
@@ -84,7 +84,7 @@ TEST_F(ImpactScene, AWonStarHoldsShakesBurstsFlashesAndCheersInTheScorersColour)
         t.StepGameMs(static_cast<int64_t>(1.6f * (settings.burstLifeMs.max + 50)));
         EXPECT_FALSE(director->_shake->IsShaking());
         EXPECT_EQ(camera->viewOffset, Engine::Vec2{});
-        EXPECT_EQ(director->_overlay->FlashAlpha(), 0.0f);
+        EXPECT_EQ(director->_burst->FlashAlpha(), 0.0f);
         EXPECT_EQ(director->_burst->Particles().AliveCount(), 0);
         EXPECT_EQ(t.game().HeldFixedSteps(), 0);
     }
@@ -99,20 +99,20 @@ TEST_F(ImpactScene, AHeadThatWinsNothingLandsNothing) {
     t.Step();
     EXPECT_EQ(t.game().HeldFixedSteps(), 0);
     EXPECT_EQ(director->_burst->Particles().AliveCount(), 0);
-    EXPECT_EQ(director->_overlay->FlashAlpha(), 0.0f);
+    EXPECT_EQ(director->_burst->FlashAlpha(), 0.0f);
     EXPECT_FALSE(director->_shake->IsShaking());
     EXPECT_TRUE(audio.Recorded().empty());
     // A second head in the frame of a real score adds nothing.
     chars->ScoresCallback()(CharType::Blue);
     director->RoundStoppedCallback();
     chars->ScoresCallback()(CharType::Red);
-    EXPECT_EQ(director->_overlay->FlashColour(), settings.ColourOf(CharType::Blue));
+    EXPECT_EQ(director->_burst->FlashColour(), settings.ColourOf(CharType::Blue));
     EXPECT_EQ(Played(settings.scoreSound), 1);
 }
 
 TEST_F(ImpactScene, TheWinnersStarThrowsConfettiInItsColourAndMutedStaysSilent) {
     wins->PopupShowedCallback()(CharType::Red);
-    const ParticlePool& confetti = director->_overlay->Particles();
+    const ParticlePool& confetti = director->_confetti->Particles();
     ASSERT_EQ(confetti.AliveCount(), settings.confettiCount);
     int reddish = 0;
     for (const Particle& p : confetti.All())
