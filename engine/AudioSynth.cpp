@@ -80,6 +80,13 @@ SoundSynth::Definition SoundSynth::FromJson(const nlohmann::json& json, const st
             d.noise = Number(value, where, "noise", 0, 4);
         } else if (key == "noiseLowpassHz") {
             d.noiseLowpassHz = Number(value, where, "noiseLowpassHz", 20, 20000);
+        } else if (key == "noiseHighpassHz") {
+            d.noiseHighpassHz = Number(value, where, "noiseHighpassHz", 0, 20000);
+        } else if (key == "tremolo") {
+            if (!value.is_array() || value.size() != 2)
+                throw AssetError(where + ": \"tremolo\" must be [hz, depth]");
+            d.tremoloHz = Number(value[0], where, "tremolo", 0, 100);
+            d.tremoloDepth = Number(value[1], where, "tremolo", 0, 1);
         } else if (key == "comment") {
             // authoring notes
         } else {
@@ -102,8 +109,11 @@ SoundBuffer SoundSynth::Render(const Definition& d) {
     const size_t fade = std::min(count, static_cast<size_t>(0.006 * rate));  // 6 ms
     // One-pole low-pass for the noise.
     const double alpha = 1.0 - std::exp(-2 * std::numbers::pi * d.noiseLowpassHz / rate);
+    // One-pole high-pass: the noise less its own low-passed copy.
+    const double highAlpha =
+        d.noiseHighpassHz > 0 ? 1.0 - std::exp(-2 * std::numbers::pi * d.noiseHighpassHz / rate) : 0.0;
     uint32_t seed = 0x9E3779B9u;
-    double noiseState = 0;
+    double noiseState = 0, noiseLow = 0;
 
     const bool tonal = d.waveform != Waveform::Noise;
     const float noiseLevel = tonal ? d.noise : std::max(d.noise, 1.0f);
@@ -128,13 +138,22 @@ SoundBuffer SoundSynth::Render(const Definition& d) {
             seed = seed * 1664525u + 1013904223u;
             const double white = static_cast<double>(seed >> 8) / static_cast<double>(1u << 24) * 2 - 1;
             noiseState += alpha * (white - noiseState);
-            s += noiseLevel * static_cast<float>(noiseState * 2);
+            double n = noiseState;
+            if (highAlpha > 0) {
+                noiseLow += highAlpha * (noiseState - noiseLow);
+                n = noiseState - noiseLow;
+            }
+            s += noiseLevel * static_cast<float>(n * 2);
         }
         phase += hz / rate;
         phase -= std::floor(phase);
 
         const double t = static_cast<double>(i) / static_cast<double>(count);
         double env = std::exp(-d.decay * t);
+        if (d.tremoloDepth > 0) {
+            const double swell = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * d.tremoloHz * static_cast<double>(i) / rate);
+            env *= 1.0 - d.tremoloDepth * swell;
+        }
         if (i < attack) env *= static_cast<double>(i) / static_cast<double>(attack);
         if (i + fade >= count) env *= static_cast<double>(count - 1 - i) / static_cast<double>(fade);
         out.samples[i] = std::clamp(static_cast<float>(s * norm * d.volume * env), -1.0f, 1.0f);

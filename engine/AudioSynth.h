@@ -3,11 +3,13 @@
 // (exponentially, so it sounds even), optional sine partials follow it at
 // fixed ratios, optional low-passed noise adds a thump, and an envelope
 // (linear attack, exponential decay, a short fade at the very end so nothing
-// clicks) shapes the whole.
+// clicks) shapes the whole. A tremolo (a slow swell of the level) and a
+// high-pass on the noise make the broad, murmuring sounds (a crowd).
 //
 //   { "waveform": "sine", "pitch": [520, 780], "lengthMs": 90, "volume": 0.35,
 //     "attackMs": 4, "decay": 3.0, "partials": [[2.0, 0.25]],
-//     "noise": 0.2, "noiseLowpassHz": 900, "glide": 0.6 }
+//     "noise": 0.2, "noiseLowpassHz": 900, "glide": 0.6,
+//     "noiseHighpassHz": 300, "tremolo": [7, 0.3] }
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,6 +40,9 @@ public:
         std::vector<Partial> partials;
         float noise = 0;          // noise level relative to the oscillators
         float noiseLowpassHz = 2000;
+        float noiseHighpassHz = 0;  // 0: no high-pass
+        float tremoloHz = 0;        // the level swells this often (0: steady)
+        float tremoloDepth = 0;     // share of the level the swell takes away at its lowest
     };
 
     // Reads one definition; `where` names it in errors (file and event).

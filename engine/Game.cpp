@@ -73,6 +73,7 @@ void Game::LoadSceneNow(const std::string& name) {
 
 void Game::DoLoad(const std::string& name) {
     _posted.clear();  // posted by the scene that goes
+    _heldFixedSteps = 0;
     if (_scene) {
         for (auto* s : _systemOrder) s->OnSceneUnload();
         _scene->DestroyAll();
@@ -200,6 +201,10 @@ void Game::Step() {
     // 3. fixed steps
     while (_fixedAccumulator >= Time::kFixedStepTicks) {
         _fixedAccumulator -= Time::kFixedStepTicks;
+        if (_heldFixedSteps > 0) {
+            --_heldFixedSteps;
+            continue;
+        }
         forRunning(Component::Hook::FixedUpdate, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         for (auto* s : _systemOrder) s->FixedStep();
     }

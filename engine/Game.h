@@ -7,7 +7,9 @@
 //   2. input events (SDL, then due input-script lines); the window's own
 //      events (focus, minimise, F11) go to the DesktopWindow
 //   3. fixed steps of 0.02 s game time while the accumulator allows:
-//      FixedUpdate, then each system's FixedStep (physics, contacts)
+//      FixedUpdate, then each system's FixedStep (physics, contacts); a step
+//      that falls in a hold (HoldFixedSteps) passes its game time and runs
+//      nothing
 //   4. Start of components new since the last frame
 //   5. Update
 //   6. task resumptions (until / delay / frames / worker waits)
@@ -17,6 +19,7 @@
 //  10. end-of-frame continuations
 //  11. pending destroys, then a requested scene load
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,6 +125,14 @@ public:
     // through the same path as a person.
     void PostInput(InputEvent event);
 
+    // Holds the fixed phase for the next `steps` fixed steps (a hit-stop):
+    // their game time passes (so delays, tasks and the frame go on as
+    // usual) but no FixedUpdate or physics step runs. Counted in steps, so a
+    // seeded run holds at the same moments whatever the frame rate. A longer
+    // hold replaces a shorter one; a scene load ends it.
+    void HoldFixedSteps(int steps) { _heldFixedSteps = std::max(_heldFixedSteps, steps); }
+    int HeldFixedSteps() const { return _heldFixedSteps; }
+
     Renderer& GetRenderer() { return *_renderer; }
     // Focus and minimise events, fullscreen; inert without a window.
     DesktopWindow& GetWindow() { return _window; }
@@ -156,6 +167,7 @@ private:
     };
     std::vector<RenderItem> _renderItems;
     int64_t _fixedAccumulator = 0;
+    int _heldFixedSteps = 0;
     uint64_t _lastCounter = 0;
     int64_t _virtualFrame = 0;  // frame of the current virtual second, 0..fps-1
     bool _firstFrame = true;

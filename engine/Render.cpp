@@ -346,7 +346,7 @@ Vec2 Renderer::WorldToScreen(Vec2 world) const {
     float size = 5.0f;
     if (_camera) {
         Vec3 p = _camera->GetTransform().Position();
-        cam = {p.x, p.y};
+        cam = Vec2{p.x, p.y} + _camera->viewOffset;
         size = _camera->orthographicSize;
     }
     float ppu = kReferenceHeight / (2.0f * size);

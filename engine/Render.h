@@ -129,6 +129,10 @@ class Camera : public Component {
 public:
     float orthographicSize = 5.0f;
     Color background{40, 44, 52, 255};
+    // Added to the position only where the view is drawn (world units): the
+    // picture moves (a shake) while the camera and whatever follows or reads
+    // its transform stay where they are.
+    Vec2 viewOffset{0, 0};
 
     static Camera* Main();
     void OnEnable() override;

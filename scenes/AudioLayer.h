@@ -1,7 +1,7 @@
 // The game's sound: the audio hub on the shared UI item and any-button
 // channels and on each side's ground reports, the shared mute flag, and the
-// main menu's sound button. The engine's audio is the current game's; its
-// five sound events are synthesised here the first time.
+// main menu's sound button. The engine's audio is the current game's; the
+// sound events of assets/audio/sounds.json are synthesised here the first time.
 //
 //   Raised by                       Channel (asset path)                          Heard by
 //   every panel's info/generic      .../UIGenericItemShowBeginGE, HideBeginGE,     SoundEventHubManager.GenericShowHideBeginCallback

@@ -9,6 +9,7 @@
 //   WireGameFlow        "GameSM" and its six states
 //   WireMatchFlow       "GPSM" and its twenty-one states
 //   WireServices        the bot, the camera and the UI input switch on their channels
+//   WireImpact          the hit-stop, shake, burst, flash, cheer and confetti of a score
 //   GameStartup         initialises AppSM, GameSM, GPSM once every component exists
 #pragma once
 #include <cstdint>
@@ -97,5 +98,6 @@ void WireAppFlow(GameParts& parts);
 void WireGameFlow(GameParts& parts);
 void WireMatchFlow(GameParts& parts, std::optional<uint32_t> arenaSeed);
 void WireServices(GameParts& parts);
+void WireImpact(GameParts& parts);
 
 }  // namespace Scenes

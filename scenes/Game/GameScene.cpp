@@ -13,6 +13,7 @@ void BuildGameScene(Engine::Scene& scene, const GameOptions& options) {
     WireGameFlow(parts);
     WireMatchFlow(parts, options.seed);
     WireServices(parts);
+    WireImpact(parts);
 
     auto* startup = scene.CreateObject("GameStartup")->AddComponent<Core::GameStartup>();
     startup->AppSM = parts.appSM;

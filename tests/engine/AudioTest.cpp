@@ -111,9 +111,9 @@ private:
     std::optional<std::string> _old;
 };
 
-TEST(AudioSynth, TheGamesFiveSoundsAreAudibleCleanAndUnlikeEachOther) {
+TEST(AudioSynth, TheGamesSoundsAreAudibleCleanAndUnlikeEachOther) {
     Audio audio(AudioBackend::None);
-    EXPECT_EQ(audio.LoadDefinitions(), 5);
+    EXPECT_EQ(audio.LoadDefinitions(), 7);
     nlohmann::json json = Engine::AssetDatabase::LoadJson("audio/sounds.json");
 
     struct Measured {
@@ -122,13 +122,22 @@ TEST(AudioSynth, TheGamesFiveSoundsAreAudibleCleanAndUnlikeEachOther) {
         std::vector<double> bands;
     };
     std::vector<Measured> all;
-    for (const char* name : kEvents) {
+    // The crowd's cheer and the match's chord may ring longer than the one-shots.
+    struct Event {
+        const char* name;
+        float maxMs;
+    };
+    std::vector<Event> events;
+    for (const char* name : kEvents) events.push_back({name, 400});
+    events.push_back({"CrowdCheer", 1500});
+    events.push_back({"MatchWon", 1500});
+    for (const auto& [name, maxMs] : events) {
         SCOPED_TRACE(name);
         const SoundBuffer* b = audio.Find(name);
         ASSERT_NE(b, nullptr);
         const auto& s = b->samples;
         EXPECT_NEAR(b->DurationMs(), json["events"][name]["lengthMs"].get<float>(), 0.1f);
-        EXPECT_LT(b->DurationMs(), 400.0f) << "one-shots stay short";
+        EXPECT_LT(b->DurationMs(), maxMs) << "sounds stay short";
         float peak = 0;
         for (float x : s) peak = std::max(peak, std::fabs(x));
         EXPECT_LE(peak, 1.0f);

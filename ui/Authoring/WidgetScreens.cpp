@@ -481,6 +481,19 @@ StarHolderWidget WidgetScreens::ScoreStarsHolder(Scene& s, CharType colour, Scen
                        {right ? Vec2{1, 0} : Vec2{0, 0}, {5 * kStarPitch, kStarPitch}, {right ? -30.0f : 30.0f, 34}});
     auto* panel = row->AddComponent<ScoreStarsHolderPopup>();
     w.panel = panel;
+    // A solid strip in a deep shade of the colour under the row, made first so
+    // it draws first: skies, suns and walls never show through the stars.
+    const Color tint = ColourOf(colour);
+    auto shade = [tint](float k, float towards) {
+        auto ch = [&](uint8_t v) { return static_cast<uint8_t>(v * k + towards * (1 - k) + 0.5f); };
+        return Color{ch(tint.r), ch(tint.g), ch(tint.b), 255};
+    };
+    auto* strip = K::Item(s, row, name + "StarStrip", {{0.5f, 0.5f}, {5 * kStarPitch + 16, kStarPitch + 4}}, kPop);
+    auto* stripImg = K::Shape(&strip->Object(), shade(0.45f, 18), UIShape::RoundedRect, 24);
+    stripImg->outline = 3;
+    stripImg->outlineColor = shade(0.7f, 255);
+    stripImg->shadowOffset = {0, 5};
+    panel->_strip = strip;
     auto* vm = AddViewModel<ScoreStarsHolderPopupViewModel>(s, root, name + "ScoreStarsHolder");
     w.viewModel = vm;
     SceneObject* host = &vm->Object();
@@ -490,9 +503,10 @@ StarHolderWidget WidgetScreens::ScoreStarsHolder(Scene& s, CharType colour, Scen
         auto* slot = K::Item(s, row, name + "StarSlot" + std::to_string(i + 1),
                              {{0, 0.5f}, {kStarSize, kStarSize}, {place * kStarPitch + (kStarPitch - kStarSize) / 2, 0}},
                              kPop);
-        auto* slotImg = K::Shape(&slot->Object(), Palette::Slot, UIShape::Star);
+        // An empty slot is the colour, dimmed: the row reads as its wrestler's.
+        auto* slotImg = K::Shape(&slot->Object(), shade(0.55f, 70), UIShape::Star);
         slotImg->outline = 4;
-        slotImg->outlineColor = {255, 255, 255, 160};
+        slotImg->outlineColor = shade(0.5f, 255);
         panel->_slots[i] = slot;
         auto* starItem = K::Item(s, &slot->Object(), name + "Star" + std::to_string(i + 1),
                                  {{0.5f, 0.5f}, {kStarSize, kStarSize}}, kStarPop);

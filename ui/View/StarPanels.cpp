@@ -26,6 +26,7 @@ void ScoreStarsHolderPopup::Start() {
     UIPanelView::Start();
 }
 void ScoreStarsHolderPopup::BuildItems() {
+    if (_strip) AddGeneric(_strip, 0);
     for (int i = 0; i < 5; ++i) AddGeneric(_slots[i], i);
 }
 void ScoreStarsHolderPopup::OnShowPanelCallback() { ShowItems(100ms); }

@@ -29,11 +29,13 @@ protected:
     void BuildItems() override;
 };
 
-// Five star slots (groups 0 to 4), 100 ms apart. Revealed stars are switched
-// off when a hide completes after at least one was shown, or on reset.
+// Five star slots (groups 0 to 4), 100 ms apart, on a strip that shows with
+// the first. Revealed stars are switched off when a hide completes after at
+// least one was shown, or on reset.
 class ScoreStarsHolderPopup : public UIPanelView {
 public:
     std::array<Engine::Animator*, 5> _slots{};
+    Engine::Animator* _strip = nullptr;  // the solid backing of the row; optional
     ScoreStarComponent* _starOneObj = nullptr;
     ScoreStarComponent* _starTwoObj = nullptr;
     ScoreStarComponent* _starThreeObj = nullptr;

@@ -12,6 +12,7 @@ void CharHeadView::Start() {
 void CharHeadView::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     if (collision.gameObject->layer != _groundLayerIndex || _isTriggered) return;
     _isTriggered = true;
+    _contactPoint = collision.point;
     if (_smashedGE) _smashedGE->Raise(Name());
 }
 

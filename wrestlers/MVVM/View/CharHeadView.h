@@ -18,6 +18,8 @@ public:
     int _groundLayerIndex = 9;
 
     bool IsTriggered() const { return _isTriggered; }
+    // Where the head first touched the ground (world), once it has.
+    Engine::Vec2 ContactPoint() const { return _contactPoint; }
 
     void Start() override;
     // A kept pair's head reports its first touch again.
@@ -27,6 +29,7 @@ public:
 
 private:
     bool _isTriggered = false;
+    Engine::Vec2 _contactPoint{};
 };
 
 }  // namespace Chars::MVVM::View
