@@ -50,14 +50,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
-    else Engine::Preferences::OpenDefault();
-
+    // Listing only looks: no store is opened and no folder is made.
     if (opt.listReminders) {
-        if (Platform::DesktopNotificationService::ListReminders(std::cout) == 0) std::cout << "No reminders scheduled.\n";
-        Engine::Preferences::Close();
+        const std::string prefs = opt.prefsPath.empty() ? Engine::Preferences::DefaultPathUncreated() : opt.prefsPath;
+        Platform::DesktopNotificationService::ListReminders(std::cout, Platform::ReminderStore::PathBeside(prefs));
         return 0;
     }
+
+    if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
+    else Engine::Preferences::OpenDefault();
     Services::DebugButtons::SetEnabled(opt.debug);
     Engine::Audio::SetStartMuted(opt.mute);
 
