@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
 
     if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
     else Engine::Preferences::OpenDefault();
+
     Services::DebugButtons::SetEnabled(opt.debug);
     Engine::Audio::SetStartMuted(opt.mute);
 

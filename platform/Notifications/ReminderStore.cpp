@@ -152,6 +152,7 @@ std::string ReminderStore::KeepAside() const {
             Engine::Log::Error("Reminders file {0} is kept as {1}", _path, target);
             return target;
         }
+        if (errno == ENOENT) return {};  // gone already: another copy of the game moved it
         if (errno != EEXIST) break;
         target = base + "-" + std::to_string(n);
     }
