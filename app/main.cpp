@@ -51,14 +51,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Listing only looks: no store is opened and no folder is made.
+    if (opt.listReminders) {
+        const std::string prefs = opt.prefsPath.empty() ? Engine::Preferences::DefaultPathUncreated() : opt.prefsPath;
+        Platform::DesktopNotificationService::ListReminders(std::cout, Platform::ReminderStore::PathBeside(prefs));
+        return 0;
+    }
+
     if (!opt.prefsPath.empty()) Engine::Preferences::Open(opt.prefsPath);
     else Engine::Preferences::OpenDefault();
 
-    if (opt.listReminders) {
-        if (Platform::DesktopNotificationService::ListReminders(std::cout) == 0) std::cout << "No reminders scheduled.\n";
-        Engine::Preferences::Close();
-        return 0;
-    }
     Services::DebugButtons::SetEnabled(opt.debug);
     Core::Events::EventTrace::SetEnabled(opt.traceEvents);
     Engine::Audio::SetStartMuted(opt.mute);

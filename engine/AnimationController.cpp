@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Assets.h"
+#include "engine/FileReader.h"
 
 namespace Engine {
 namespace {
@@ -17,7 +18,7 @@ Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
     if (j.is_number()) return {j.get<float>(), j.get<float>()};
     if (j.is_array() && j.size() == 2) return {j[0].get<float>(), j[1].get<float>()};
     (void)fallback;
-    throw std::runtime_error("expected a number or [x, y], got " + j.dump());
+    throw std::runtime_error("expected a number or [x, y], got " + ValueExcerpt(j));
 }
 
 AnimPose ReadPose(const nlohmann::json& j) {

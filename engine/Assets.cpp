@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include "engine/FileReader.h"
 
 #ifndef GF_ASSET_DIR
 #define GF_ASSET_DIR "assets"
@@ -116,13 +117,18 @@ std::string AssetDatabase::Directory() {
 }
 
 nlohmann::json AssetDatabase::LoadJson(const std::string& relativePath) {
-    std::filesystem::path p = std::filesystem::path(Directory()) / relativePath;
-    std::ifstream in(p);
-    if (!in) throw AssetError("unknown asset file \"" + relativePath + "\" (looked for " + p.string() + ")");
+    const std::string p = (std::filesystem::path(Directory()) / relativePath).string();
+    std::string text;
     try {
-        return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw AssetError("asset file \"" + p.string() + "\" is not valid JSON: " + e.what());
+        text = ReadFile(p, kMaxJsonFileBytes, "asset file");
+    } catch (const FileReadError& e) {
+        if (e.Missing()) throw AssetError("unknown asset file \"" + relativePath + "\" (looked for " + p + ")");
+        throw AssetError(e.what());
+    }
+    try {
+        return ParseJson(text);
+    } catch (const JsonError& e) {
+        throw AssetError("asset file \"" + p + "\" is not valid JSON: " + e.what());
     }
 }
 

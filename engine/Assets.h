@@ -76,7 +76,9 @@ public:
     // executable's folder.
     static std::string FindDirectory(const char* override, const std::string& executable,
                                      const std::string& fromExecutable, const std::string& builtIn);
-    // Parses assets/<relativePath>; AssetError naming the file on failure.
+    // Parses assets/<relativePath> (at most kMaxJsonFileBytes, nested at most
+    // kMaxJsonDepth deep); AssetError naming the file and the reason on failure.
+    static constexpr size_t kMaxJsonFileBytes = 4 * 1024 * 1024;
     static nlohmann::json LoadJson(const std::string& relativePath);
 
     // Forgets everything (tests).

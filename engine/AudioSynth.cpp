@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/Errors.h"
+#include "engine/FileReader.h"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ SoundSynth::Waveform ParseWaveform(const std::string& text, const std::string& w
     if (text == "square") return W::Square;
     if (text == "saw") return W::Saw;
     if (text == "noise") return W::Noise;
-    throw AssetError(where + ": waveform \"" + text + "\" is not one of sine, triangle, square, saw, noise");
+    throw AssetError(where + ": waveform \"" + Excerpt(text) + "\" is not one of sine, triangle, square, saw, noise");
 }
 
 float Number(const nlohmann::json& value, const std::string& where, const char* field, float min, float max) {

@@ -2,10 +2,7 @@
 
 #include <SDL2/SDL_keyboard.h>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +12,8 @@
 #include <deque>
 #include <map>
 #include <sstream>
+
+#include "engine/FileReader.h"
 
 namespace Engine {
 namespace {
@@ -138,37 +137,12 @@ void InputScript::RegisterVerb(const std::string& verb, int minArgs, int maxArgs
 }
 
 std::vector<ScriptedInput> InputScript::Load(const std::string& path) {
-    auto refuse = [&path](const std::string& why) {
-        throw InputScriptError("cannot read input script \"" + path + "\": " + why);
-    };
-    // Non-blocking: opening a FIFO that has no writer would otherwise wait for ever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) refuse(std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) refuse(std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) refuse("not a regular file");
-    const std::string tooLarge = "larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MiB";
-    if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes) refuse(tooLarge);
-    // Read one byte past the limit, in case the file grew since fstat.
-    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
-    size_t used = 0;
-    for (;;) {
-        if (used == text.size()) {
-            if (text.size() > kMaxFileBytes) refuse(tooLarge);
-            text.resize(std::min(text.size() * 2, kMaxFileBytes + 1));
-        }
-        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) refuse(std::strerror(errno));
-        if (n == 0) break;
-        used += static_cast<size_t>(n);
+    std::string text;
+    try {
+        text = ReadFile(path, kMaxFileBytes, "input script");
+    } catch (const FileReadError& e) {
+        throw InputScriptError(e.what());
     }
-    if (used > kMaxFileBytes) refuse(tooLarge);
-    text.resize(used);
     return Parse(text, path);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -487,6 +488,16 @@ std::string Preferences::DefaultPath() {
     std::string path = std::string(folder) + "prefs.sqlite";
     SDL_free(folder);
     return path;
+}
+
+std::string Preferences::DefaultPathUncreated() {
+    // SDL's rule for the folder, with XDG's: an empty or relative
+    // XDG_DATA_HOME counts as unset.
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = std::string(home) + "/.local/share";
+    else return {};
+    return (fs::path(base) / "GrappleFiesta" / "GrappleFiesta" / "prefs.sqlite").string();
 }
 
 bool Preferences::OpenDefault() {

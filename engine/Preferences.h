@@ -41,6 +41,9 @@ public:
     // The file behind the store; empty while it runs in memory.
     static std::string Path();
     static std::string DefaultPath();  // empty when SDL cannot give a folder
+    // Where DefaultPath() points, found without creating any folder (for
+    // commands that only look); empty when there is no home folder.
+    static std::string DefaultPathUncreated();
 
     static int32_t GetInt(const std::string& key, int32_t defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/FileReader.h"
+
 namespace Engine {
 
 namespace {
@@ -28,6 +30,7 @@ TextCache::TextCache(std::string regularPath, std::string boldPath, size_t byteB
     : _regularPath(std::move(regularPath)), _boldPath(std::move(boldPath)), _budget(byteBudget) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
     Font(24, false);  // fail now, not in the middle of a frame
+    Font(24, true);
 }
 
 TextCache::~TextCache() {
@@ -45,7 +48,12 @@ TTF_Font* TextCache::Font(int size, bool bold) {
     FontSlot& slot = _fonts[bold ? 1 : 0];
     const std::string& path = bold ? _boldPath : _regularPath;
     if (!slot.font) {
-        slot.font = TTF_OpenFont(path.c_str(), size);
+        // Read through the file reader (a FIFO or a folder there is refused
+        // with the file named); the face reads its bytes from memory for as
+        // long as it is open.
+        slot.bytes = ReadFile(path, kMaxFontBytes, "font");
+        SDL_RWops* source = SDL_RWFromConstMem(slot.bytes.data(), static_cast<int>(slot.bytes.size()));
+        slot.font = source ? TTF_OpenFontRW(source, 1, size) : nullptr;
         if (!slot.font) throw std::runtime_error("cannot open font \"" + path + "\": " + TTF_GetError());
         slot.size = size;
     } else if (slot.size != size) {

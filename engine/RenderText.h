@@ -65,9 +65,11 @@ public:
     size_t Count() const { return _entries.size(); }
 
 private:
+    static constexpr size_t kMaxFontBytes = 64 * 1024 * 1024;
     struct FontSlot {
         int size = 0;
         _TTF_Font* font = nullptr;
+        std::string bytes;  // the font file, which the open face reads from
     };
     _TTF_Font* Font(int size, bool bold);
     Entry* Find(const std::string& text, int size, bool bold);

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
+
+#include "engine/FileReader.h"
 
 namespace Platform {
 
@@ -41,14 +42,14 @@ bool IsPending(const std::string& value) {
 
 std::string Text(const std::string& file, const std::string& field, const json& value,
                  std::initializer_list<const char*> allowed, bool pendingAllowed = false) {
-    if (!value.is_string()) Fail(file, field, "must be a text, got " + value.dump());
+    if (!value.is_string()) Fail(file, field, "must be a text, got " + Engine::ValueExcerpt(value));
     std::string text = value.get<std::string>();
     for (const char* a : allowed)
         if (text == a) return text;
     if (pendingAllowed && IsPending(text)) return text;
     std::string expected = Choices(allowed);
     if (pendingAllowed) expected += ", \"pending:N\" (N a positive whole number of frames)";
-    Fail(file, field, "\"" + text + "\" is not one of " + expected);
+    Fail(file, field, "\"" + Engine::Excerpt(text) + "\" is not one of " + expected);
 }
 
 }  // namespace
@@ -56,16 +57,16 @@ std::string Text(const std::string& file, const std::string& field, const json& 
 PlatformSettings PlatformSettings::Parse(const std::string& text, const std::string& fileName) {
     json root;
     try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
+        root = Engine::ParseJson(text);
+    } catch (const Engine::JsonError& e) {  // a syntax error, a number too large to hold, or too deep
         throw PlatformSettingsError(fileName + ": not valid JSON: " + e.what());
     }
-    if (!root.is_object()) throw PlatformSettingsError(fileName + ": must be a JSON object, got " + root.dump());
+    if (!root.is_object()) throw PlatformSettingsError(fileName + ": must be a JSON object, got " + Engine::ValueExcerpt(root));
 
     PlatformSettings s;
     for (const auto& [field, value] : root.items()) {
         if (field == "sdkLevel") {
-            if (!value.is_number_integer()) Fail(fileName, field, "must be a whole number, got " + value.dump());
+            if (!value.is_number_integer()) Fail(fileName, field, "must be a whole number, got " + Engine::ValueExcerpt(value));
             const auto level = value.get<int64_t>();
             if (level < 1 || level > INT32_MAX) Fail(fileName, field, std::to_string(level) + " is not an SDK level (a positive whole number)");
             s.sdkLevel = static_cast<int>(level);
@@ -79,18 +80,20 @@ PlatformSettings PlatformSettings::Parse(const std::string& text, const std::str
         } else if (field == "review") {
             s.review = Text(fileName, field, value, {"ok", "request-error", "launch-error"});
         } else {
-            Fail(fileName, field, "unknown field (known: sdkLevel, permission, consent, interstitial, review)");
+            Fail(fileName, Engine::Excerpt(field), "unknown field (known: sdkLevel, permission, consent, interstitial, review)");
         }
     }
     return s;
 }
 
 PlatformSettings PlatformSettings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw PlatformSettingsError(path + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    std::string text;
+    try {
+        text = Engine::ReadFile(path, kMaxFileBytes, "platform settings");
+    } catch (const Engine::FileReadError& e) {
+        throw PlatformSettingsError(path + ": cannot be read: " + e.Reason());
+    }
+    return Parse(text, path);
 }
 
 // Read and set on the main thread only, like every other stand-in.

@@ -12,6 +12,7 @@
 // "ask" means the in-game dialog asks the player. Every field is optional;
 // an unknown field, a wrong type or a bad value is an error naming the file.
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,9 @@ struct PlatformSettings {
     std::string consent = "ask";
     std::string interstitial = "load";
     std::string review = "ok";
+
+    // A settings file is a handful of fields: anything larger is not one.
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
 
     // Parses a settings file; throws PlatformSettingsError("<path>: <what is wrong>").
     static PlatformSettings Load(const std::string& path);

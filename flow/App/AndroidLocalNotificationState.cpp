@@ -20,6 +20,10 @@ Engine::Task AndroidLocalNotificationState::enter(uint64_t visit) {
     if (Preferences::GetString("NotifyPermission", "") != TRUE) {
         askForPermission(visit);
     } else {
+        // Allowed before: the channels normally stay registered, but the OS
+        // may have lost them (its data cleared or damaged, or a kill between
+        // storing the permission and registering them).
+        if (!notifications().HasNotificationChannel(NotifyDefaultID)) registerChannels();
         scheduleReminders();
         Fire("Done");
     }

@@ -1,6 +1,7 @@
 // The notification step: asks for the notification permission where the OS
 // version needs it (SDK level above 12), registers the reminders' channel
-// group and channel once allowed, and schedules the seven reminders from now
+// group and channel once allowed (and again on a later start that finds them
+// missing), and schedules the seven reminders from now
 // on every start. Ends with "Done" on every path, a refusal included.
 #pragma once
 #include <chrono>

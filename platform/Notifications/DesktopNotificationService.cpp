@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <ostream>
 
 #include "engine/Game.h"
@@ -16,7 +17,10 @@ SystemDialogContent DesktopNotificationService::PromptContent() {
             {{kAllowButton, "Allow"}, {kDenyButton, "Don't allow"}}};
 }
 
-DesktopNotificationService::DesktopNotificationService(ReminderStore store) : _store(std::move(store)) { _store.Load(); }
+DesktopNotificationService::DesktopNotificationService(ReminderStore store) : _store(std::move(store)) {
+    // A damaged file is moved aside rather than overwritten by the next save.
+    if (!_store.Load()) _store.KeepAside();
+}
 
 void DesktopNotificationService::cancelWhere(bool due) {
     const auto now = Clock::now();
@@ -30,9 +34,8 @@ void DesktopNotificationService::CancelAllDisplayedNotifications() { cancelWhere
 void DesktopNotificationService::CancelAllScheduledNotifications() { cancelWhere(false); }
 
 int DesktopNotificationService::SendNotification(const Notification& notification, const std::string& channelId) {
-    const bool known = std::any_of(_store.channels.begin(), _store.channels.end(),
-                                   [&](const NotificationChannel& c) { return c.id == channelId; });
-    if (!known) Engine::Log::Error("Notification \"{0}\" is sent to channel \"{1}\", which is not registered", notification.title, channelId);
+    if (!HasNotificationChannel(channelId)) Engine::Log::Error("Notification \"{0}\" is sent to channel \"{1}\", which is not registered", notification.title, channelId);
+    if (_store.nextId == INT_MAX) _store.nextId = 1;
     const int id = _store.nextId++;
     _store.notifications.push_back({id, channelId, notification});
     _store.Save();
@@ -82,9 +85,14 @@ Engine::Task DesktopNotificationService::allowAfter(std::shared_ptr<PermissionRe
     request->SetStatus(PermissionStatus::Allowed);
 }
 
-int DesktopNotificationService::ListReminders(std::ostream& out) {
-    ReminderStore store;
-    store.Load();
+bool DesktopNotificationService::HasNotificationChannel(const std::string& channelId) const {
+    return std::any_of(_store.channels.begin(), _store.channels.end(),
+                       [&](const NotificationChannel& c) { return c.id == channelId; });
+}
+
+int DesktopNotificationService::ListReminders(std::ostream& out, const std::string& path) {
+    ReminderStore store(path);
+    store.Load();  // a damaged file is reported and left as it is
     return store.List(out);
 }
 

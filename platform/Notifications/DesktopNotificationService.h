@@ -39,12 +39,13 @@ public:
     void RegisterNotificationChannelGroup(const NotificationChannelGroup& group) override;
     void RegisterNotificationChannel(const NotificationChannel& channel) override;
     std::shared_ptr<PermissionRequest> RequestPermission() override;
+    bool HasNotificationChannel(const std::string& channelId) const override;
 
     const ReminderStore& Store() const { return _store; }
 
-    // Prints the reminders kept beside the preferences store (open it first).
-    // Returns how many there are.
-    static int ListReminders(std::ostream& out);
+    // Prints the reminders kept in `path` (by default beside the open
+    // preferences store), changing nothing. Returns how many there are.
+    static int ListReminders(std::ostream& out, const std::string& path = ReminderStore::PathBesidePreferences());
 
 private:
     void cancelWhere(bool due);

@@ -3,6 +3,7 @@
 //   service->RegisterNotificationChannelGroup({"GrappleFiesta2", "Main notifications", ""});
 //   service->RegisterNotificationChannel({"DefaultChannelID", "Default Channel", "Generic notifications",
 //                                         "GrappleFiesta2", 3});
+//   service->HasNotificationChannel("DefaultChannelID");           // still registered?
 //   service->SendNotification(notification, "DefaultChannelID");   // scheduled for notification.fireTime
 //   auto request = service->RequestPermission();                   // the OS prompt
 //   request->Status();                                             // read once per frame until not pending
@@ -79,6 +80,9 @@ public:
     virtual int SendNotification(const Notification& notification, const std::string& channelId) = 0;
     virtual void RegisterNotificationChannelGroup(const NotificationChannelGroup& group) = 0;
     virtual void RegisterNotificationChannel(const NotificationChannel& channel) = 0;
+    // Whether a channel of this id is registered (the OS may lose its
+    // channels, e.g. with the app's data).
+    virtual bool HasNotificationChannel(const std::string& channelId) const = 0;
     // Starts a permission request (the OS may show its prompt).
     virtual std::shared_ptr<PermissionRequest> RequestPermission() = 0;
 };

@@ -1,18 +1,23 @@
 #include "platform/Notifications/ReminderStore.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
+#include "engine/FileReader.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
@@ -21,6 +26,32 @@ namespace Platform {
 namespace {
 
 using nlohmann::json;
+
+// Fire times as far as the clock (nanoseconds in 64 bits) can hold, some
+// 285 years either side of 1970.
+constexpr int64_t kEarliestUnix = -9'000'000'000;
+constexpr int64_t kLatestUnix = 9'000'000'000;
+
+// A whole number of the file within [low, high]; anything else (a fraction,
+// a text, a number out of range) throws, so the file reads as damaged.
+int64_t Whole(const json& object, const char* key, int64_t low, int64_t high) {
+    const json& value = object.at(key);
+    const bool inRange = value.is_number_unsigned()  ? value.get<uint64_t>() <= static_cast<uint64_t>(high)
+                         : value.is_number_integer() ? value.get<int64_t>() >= low && value.get<int64_t>() <= high
+                                                     : false;
+    if (!inRange)
+        throw std::out_of_range(fmt::format("\"{}\" is {}, not a whole number from {} to {}", key, Engine::ValueExcerpt(value), low, high));
+    return value.get<int64_t>();
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return text;
+}
 
 int64_t ToUnix(Clock::time_point t) { return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count(); }
 Clock::time_point FromUnix(int64_t s) { return Clock::time_point(std::chrono::seconds(s)); }
@@ -40,10 +71,11 @@ bool WriteAll(int fd, const std::string& data) {
 
 }  // namespace
 
-std::string ReminderStore::PathBesidePreferences() {
-    const std::string prefs = Engine::Preferences::Path();
-    if (prefs.empty()) return {};
-    return (std::filesystem::path(prefs).parent_path() / kFileName).string();
+std::string ReminderStore::PathBesidePreferences() { return PathBeside(Engine::Preferences::Path()); }
+
+std::string ReminderStore::PathBeside(const std::string& preferencesPath) {
+    if (preferencesPath.empty()) return {};
+    return (std::filesystem::path(preferencesPath).parent_path() / kFileName).string();
 }
 
 ReminderStore::ReminderStore(std::string path) : _path(std::move(path)) {}
@@ -63,29 +95,45 @@ bool ReminderStore::Load() {
     notifications.clear();
     nextId = 1;
     if (_path.empty()) return true;
-    std::ifstream in(_path, std::ios::binary);
-    if (!in) return true;  // nothing kept yet
+    std::string text;
     try {
-        const json root = json::parse(in);
+        text = Engine::ReadFile(_path, kMaxFileBytes, "reminders file");
+    } catch (const Engine::FileReadError& e) {
+        if (e.Missing()) return true;  // nothing kept yet
+        Engine::Log::Error("Reminders file {0} is not readable ({1}); starting with no reminders", _path, e.Reason());
+        return false;
+    }
+    return Read(text);
+}
+
+bool ReminderStore::Read(std::string_view text) {
+    groups.clear();
+    channels.clear();
+    notifications.clear();
+    nextId = 1;
+    try {
+        const json root = Engine::ParseJson(text);
         for (const auto& g : root.at("groups")) groups.push_back({g.at("id"), g.at("name"), g.at("description")});
         for (const auto& c : root.at("channels"))
-            channels.push_back({c.at("id"), c.at("name"), c.at("description"), c.at("group"), c.at("importance")});
+            channels.push_back({c.at("id"), c.at("name"), c.at("description"), c.at("group"),
+                                static_cast<int>(Whole(c, "importance", INT_MIN, INT_MAX))});
         for (const auto& n : root.at("reminders")) {
             ScheduledNotification s;
-            s.id = n.at("id");
+            s.id = static_cast<int>(Whole(n, "id", INT_MIN, INT_MAX));
             s.channel = n.at("channel");
             s.content.title = n.at("title");
             s.content.text = n.at("text");
             s.content.smallIcon = n.at("smallIcon");
             s.content.largeIcon = n.at("largeIcon");
             s.content.repeats = n.at("repeats");
-            s.content.fireTime = FromUnix(n.at("fireTimeUnix").get<int64_t>());
+            s.content.fireTime = FromUnix(Whole(n, "fireTimeUnix", kEarliestUnix, kLatestUnix));
             notifications.push_back(std::move(s));
         }
-        nextId = root.at("nextId");
+        nextId = static_cast<int>(Whole(root, "nextId", 1, INT_MAX - 1));
         return true;
-    } catch (const json::exception& e) {
-        Engine::Log::Error("Reminders file {0} is not readable ({1}); starting with no reminders", _path, e.what());
+    } catch (const std::exception& e) {  // JsonError, or a json::exception from a missing or mistyped field
+        Engine::Log::Error("Reminders file {0} is not readable ({1}); starting with no reminders",
+                           _path.empty() ? "(in memory)" : _path, Engine::Excerpt(e.what(), 200));
         groups.clear();
         channels.clear();
         notifications.clear();
@@ -94,8 +142,25 @@ bool ReminderStore::Load() {
     }
 }
 
-bool ReminderStore::Save() const {
-    if (_path.empty()) return true;
+std::string ReminderStore::KeepAside() const {
+    if (_path.empty()) return {};
+    const std::string base = _path + ".corrupt-" + UtcStamp();
+    // RENAME_NOREPLACE: an earlier copy of the same second is never replaced.
+    std::string target = base;
+    for (int n = 2; n < 100; ++n) {
+        if (::renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+            Engine::Log::Error("Reminders file {0} is kept as {1}", _path, target);
+            return target;
+        }
+        if (errno == ENOENT) return {};  // gone already: another copy of the game moved it
+        if (errno != EEXIST) break;
+        target = base + "-" + std::to_string(n);
+    }
+    Engine::Log::Error("Reminders file {0} could not be kept aside: {1}", _path, std::strerror(errno));
+    return {};
+}
+
+std::string ReminderStore::Text() const {
     json root = {{"groups", json::array()}, {"channels", json::array()}, {"reminders", json::array()}, {"nextId", nextId}};
     for (const auto& g : groups) root["groups"].push_back({{"id", g.id}, {"name", g.name}, {"description", g.description}});
     for (const auto& c : channels)
@@ -114,17 +179,27 @@ bool ReminderStore::Save() const {
                                      {"repeats", n.content.repeats},
                                      {"fireTime", FormatLocal(n.content.fireTime)},
                                      {"fireTimeUnix", ToUnix(n.content.fireTime)}});
-    const std::string data = root.dump(2) + "\n";
+    // Texts come from the game or from a file read as UTF-8; a broken byte is
+    // replaced rather than failing the save.
+    return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
 
-    const std::string temp = _path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
+bool ReminderStore::Save() const {
+    if (_path.empty()) return true;
+    const std::string data = Text();
+
+    // A temporary file of a unique name, created here and now (O_EXCL: a link
+    // planted at the name is not followed), private to the player; two copies
+    // of the game never write the same one.
+    std::string temp = _path + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
     const int error = errno;
     if (fd >= 0 && ::close(fd) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), _path.c_str()) != 0) ok = false;
     if (!ok) {
         Engine::Log::Error("Reminders file {0} could not be written: {1}", _path, std::strerror(errno ? errno : error));
-        ::unlink(temp.c_str());
+        if (fd >= 0) ::unlink(temp.c_str());
         return false;
     }
     // The rename itself lasts only once the folder is synced.

@@ -18,6 +18,12 @@ void ScriptedNotificationService::RegisterNotificationChannel(const Notification
     channels.push_back(channel);
 }
 
+bool ScriptedNotificationService::HasNotificationChannel(const std::string& channelId) const {
+    for (const auto& c : channels)
+        if (c.id == channelId) return true;
+    return false;
+}
+
 std::shared_ptr<PermissionRequest> ScriptedNotificationService::RequestPermission() {
     calls.push_back("request permission");
     lastRequest = std::make_shared<PermissionRequest>(pendingFrames > 0 ? PermissionStatus::RequestPending : status);

@@ -30,6 +30,7 @@ public:
     void RegisterNotificationChannelGroup(const NotificationChannelGroup& group) override;
     void RegisterNotificationChannel(const NotificationChannel& channel) override;
     std::shared_ptr<PermissionRequest> RequestPermission() override;
+    bool HasNotificationChannel(const std::string& channelId) const override;
 
 private:
     static Engine::Task answerAfter(std::shared_ptr<PermissionRequest> request, int frames, PermissionStatus status);

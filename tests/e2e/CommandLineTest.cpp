@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -119,13 +120,55 @@ TEST(GameExecutable, MalformedInputScriptExitsWith2NamingFileAndLine) {
     EXPECT_EQ(p.Run({"--headless", "--frames", "30", "--input-script", script}).exitCode, 0);
 }
 
-TEST(GameExecutable, AMissingFontIsAClearErrorNotACrash) {
+TEST(GameExecutable, AFontThatCannotBeReadIsAClearErrorNotACrashOrAHang) {
     GameProcess p;
-    auto run = p.Run({"--headless", "--frames", "5", "--screenshot", p.Dir() + "/x.png"},
-                     {"GRAPPLE_FIESTA_FONT=/no/such/font.ttf"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("/no/such/font.ttf"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("fonts-dejavu-core"), std::string::npos) << "says how to fix it: " << run.err;
+    const std::string fifo = p.Dir() + "/font.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string variable, path;
+        const char* advice;
+    } cases[] = {
+        {"GRAPPLE_FIESTA_FONT", "/no/such/font.ttf", "fonts-dejavu-core"},
+        {"GRAPPLE_FIESTA_FONT", fifo, "not a regular file (a FIFO)"},
+        {"GRAPPLE_FIESTA_FONT_BOLD", p.Dir(), "not a regular file (a folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto run = p.Run({"--headless", "--frames", "5", "--screenshot", p.Dir() + "/x.png"}, {c.variable + "=" + c.path});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("\"" + c.path + "\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.advice), std::string::npos) << "says why or how to fix it: " << run.err;
+    }
+}
+
+// Listing only looks: nothing is made, the answer is given once, and a file
+// that cannot be read is reported without stopping the listing.
+TEST(GameExecutable, ListRemindersChangesNothingAndSaysNoneOnce) {
+    GameProcess p;
+    auto run = p.Run({"--list-reminders"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string path = p.Dir() + "/GrappleFiesta/GrappleFiesta/reminders.json";
+    EXPECT_EQ(run.out, "No reminders are scheduled (" + path + ").\n");
+    EXPECT_FALSE(std::filesystem::exists(p.Dir() + "/GrappleFiesta")) << "the data folder was made";
+
+    const std::string reminders = p.Dir() + "/reminders.json";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(reminders); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(reminders.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        run = p.Run({"--prefs", p.Dir() + "/prefs.sqlite", "--list-reminders"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("Reminders file " + reminders + " is not readable"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "No reminders are scheduled (" + reminders + ").\n");
+        EXPECT_FALSE(std::filesystem::exists(p.Dir() + "/prefs.sqlite"));
+        std::filesystem::remove(reminders);
+    }
 }
 
 TEST(GameExecutable, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -1,6 +1,7 @@
 // The asset database: errors that name the path, templates built as a unit,
 // JSON files that name the file when they fail.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,7 @@ public:
         std::filesystem::remove_all(_dir);
     }
     void Write(const std::string& rel, const std::string& text) { std::ofstream(_dir / rel) << text; }
+    std::string Path(const std::string& rel) const { return (_dir / rel).string(); }
 
 private:
     std::filesystem::path _dir;
@@ -101,4 +103,30 @@ TEST(Assets, JsonFilesNameTheFileWhenTheyFail) {
     const std::string broken = ErrorOf([] { AssetDatabase::LoadJson("data/broken.json"); });
     EXPECT_NE(broken.find("data/broken.json"), std::string::npos) << broken;
     EXPECT_NE(broken.find("not valid JSON"), std::string::npos) << broken;
+}
+
+// What stands where an asset file should be: each error names the file and
+// says what is wrong with it, never "not valid JSON" for what is no file.
+TEST(Assets, JsonFilesThatCannotBeReadSayWhy) {
+    TempAssets assets;
+    std::filesystem::create_directory(assets.Path("data/folder.json"));
+    std::filesystem::create_symlink("loop-b.json", assets.Path("data/loop-a.json"));
+    std::filesystem::create_symlink("loop-a.json", assets.Path("data/loop-b.json"));
+    ASSERT_EQ(::mkfifo(assets.Path("data/fifo.json").c_str(), 0600), 0);
+    assets.Write("data/deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"data/folder.json", "not a regular file (a folder)"},
+        {"data/loop-a.json", "a loop of symbolic links"},
+        {"data/fifo.json", "not a regular file (a FIFO)"},
+        {"data/deep.json", "not valid JSON: nested deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string error = ErrorOf([&] { AssetDatabase::LoadJson(c.file); });
+        EXPECT_NE(error.find("\"" + assets.Path(c.file) + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }

@@ -3,6 +3,8 @@
 // reminders, the consent steps, and the desktop stand-ins' dialogs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,7 +120,8 @@ TEST_F(Onboarding, ThePermissionPathsByOsVersionStoredPermissionAndAnswer) {
          "Notification permission request reads status 0 (not requested); going on without reminders"},
         {"SDK 33, out of range", 33, false, static_cast<PermissionStatus>(9), {"request permission"}, false,
          "reads status 9 (unknown)"},
-        {"allowed before", 33, true, PermissionStatus::Denied, Scheduled({}), true, nullptr},
+        // The scripted OS starts with no channels: ones lost are registered again.
+        {"allowed before", 33, true, PermissionStatus::Denied, Scheduled(channels), true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +267,56 @@ TEST_F(Onboarding, OnTheDesktopThePlayerAnswersTwoDialogsOnceAndLaterStartsAskNo
     Start();
     ASSERT_TRUE(StepUntilIdle());
     EXPECT_EQ(Preferences::GetString("ConsentAnswer"), "decline");
+}
+
+// Allowed on an earlier start, but the reminders file (the desktop's record
+// of the channels) is gone or damaged, or the first start was killed after
+// storing the permission: the channels are registered again, no reminder goes
+// to an unknown channel, and a damaged file is kept aside.
+TEST_F(Onboarding, ALaterStartRegistersChannelsThatWereLostAndKeepsADamagedFile) {
+    Platform::PlatformSettings settings;
+    settings.consent = "agree";
+    Platform::PlatformSettings::Set(settings);
+    const std::string path = Platform::ReminderStore::PathBesidePreferences();
+    const std::string killedDuringFirstStart =
+        R"({"groups": [], "channels": [], "reminders": [], "nextId": 1})";
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: no file
+        bool damaged;
+    } cases[] = {
+        {"file gone", nullptr, false},
+        {"file damaged", "{\"groups\": [{\"id\": ", true},
+        {"killed before the channels were registered", killedDuringFirstStart.c_str(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        if (c.content) std::ofstream(path) << c.content;
+        Preferences::SetString("NotifyPermission", "TRUE");
+        Preferences::Save();
+        log.Clear();
+        Build(false);
+        Start();
+        ASSERT_TRUE(StepUntilIdle());
+        EXPECT_FALSE(log.HasError("which is not registered"));
+        Platform::ReminderStore reminders;
+        ASSERT_TRUE(reminders.Load());
+        ASSERT_EQ(reminders.channels.size(), 1u);
+        EXPECT_EQ(reminders.channels[0].id, "DefaultChannelID");
+        EXPECT_EQ(reminders.groups.size(), 1u);
+        EXPECT_EQ(reminders.notifications.size(), 7u);
+        int keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+            if (!entry.path().filename().string().starts_with("reminders.json.corrupt-")) continue;
+            std::ifstream in(entry.path());
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.content);
+            std::filesystem::remove(entry.path());
+            ++keptAside;
+        }
+        EXPECT_EQ(keptAside, c.damaged ? 1 : 0);
+        machine->Object().SetActive(false);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // due time, and the permission answers of the settings.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
@@ -120,6 +124,96 @@ TEST_F(Reminders, AFileThatIsNotAStoreReadsEmptyAndAFailedWriteLeavesNoTemporary
     EXPECT_FALSE(blocked.Save());
     EXPECT_TRUE(log.HasError("Reminders file " + dir + "/blocked.json could not be written"));
     EXPECT_FALSE(std::filesystem::exists(dir + "/blocked.json.tmp"));
+}
+
+// What stood in place of the file once threw past the reader, hung the start
+// or ran out of memory.
+TEST_F(Reminders, AFileThatCannotBeReadIsReportedKeptAsideAndTheServiceGoesOn) {
+    const std::string path = dir + "/reminders.json";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); }, "not a regular file (a folder)"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file (a FIFO)"},
+        {"180 MB", [&] {
+             std::ofstream(path).flush();
+             ASSERT_EQ(::truncate(path.c_str(), 180 << 20), 0);
+         }, "larger than 1 MiB"},
+        {"100000 levels", [&] { std::ofstream(path) << std::string(100000, '[') + std::string(100000, ']'); },
+         "nested deeper than 64"},
+        {"a fraction for an id", [&] {
+             std::ofstream(path) << R"({"groups": [], "channels": [], "reminders": [{"id": 1.5}], "nextId": 2})";
+         }, "\"id\" is 1.5, not a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant();
+        const auto type = std::filesystem::symlink_status(path).type();
+        log.Clear();
+        ReminderStore store;
+        EXPECT_FALSE(store.Load());
+        EXPECT_TRUE(log.HasError("Reminders file " + path + " is not readable ("));
+        EXPECT_TRUE(log.Contains(c.reason));
+        std::ostringstream listed;  // listing reports it and leaves it where it is
+        EXPECT_EQ(DesktopNotificationService::ListReminders(listed), 0);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+
+        {
+            DesktopNotificationService service;  // the start: the damaged file moves aside, whole
+            service.SendNotification(At(Clock::now() + 1h), "c");
+        }
+        int keptAside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (!entry.path().filename().string().starts_with("reminders.json.corrupt-")) continue;
+            ++keptAside;
+            EXPECT_EQ(entry.symlink_status().type(), type);
+            std::filesystem::remove_all(entry.path());
+        }
+        EXPECT_EQ(keptAside, 1);
+        EXPECT_TRUE(store.Load());
+        EXPECT_EQ(store.notifications.size(), 1u);
+        std::filesystem::remove(path);
+    }
+}
+
+// Nothing at the file's place is followed: its temporary file has a name of
+// its own each time, made afresh, and the file is the player's alone.
+TEST_F(Reminders, SavingFollowsNoPlantedLinkKeepsTheFilePrivateAndTwoWritersDoNotCollide) {
+    const std::string path = dir + "/reminders.json", victim = dir + "/victim.txt";
+    for (const char* planted : {"reminders.json.tmp", "reminders.json"}) {
+        SCOPED_TRACE(planted);
+        std::ofstream(victim) << "someone else's";
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(victim, dir + "/" + planted);
+        ReminderStore store;
+        store.notifications.push_back({1, "c", At(Clock::now())});
+        ASSERT_TRUE(store.Save());
+        std::ifstream in(victim);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's");
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        std::filesystem::remove(dir + "/" + planted);
+    }
+
+    // Two copies of the game saving at once: every save lands, the file reads.
+    auto saveMany = [&](int id, bool& allSaved) {
+        ReminderStore store(path);
+        store.notifications.push_back({id, "c", At(Clock::now())});
+        for (int i = 0; i < 200; ++i) allSaved = store.Save() && allSaved;
+    };
+    bool firstSaved = true, secondSaved = true;
+    std::thread first(saveMany, 1, std::ref(firstSaved)), second(saveMany, 2, std::ref(secondSaved));
+    first.join();
+    second.join();
+    EXPECT_TRUE(firstSaved && secondSaved);
+    ReminderStore store;
+    EXPECT_TRUE(store.Load());
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("reminders.json.tmp")) << entry.path();
 }
 
 TEST_F(Reminders, WithThePreferencesInMemoryNothingIsWritten) {

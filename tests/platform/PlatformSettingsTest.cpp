@@ -2,7 +2,11 @@
 // name the file, the field and what is wrong.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -82,8 +86,72 @@ TEST(PlatformSettings, LoadReadsTheFileAndAMissingFileNamesItsPath) {
         PlatformSettings::Load(path);
         ADD_FAILURE() << "a missing file was accepted";
     } catch (const PlatformSettingsError& e) {
-        EXPECT_EQ(std::string(e.what()), path + ": cannot be read");
+        EXPECT_EQ(std::string(e.what()), path + ": cannot be read: No such file or directory");
     }
+}
+
+// Files that once crashed, hung or ate gigabytes: each is now a prompt error
+// naming the file, and a value is quoted only as a short printable excerpt.
+TEST(PlatformSettings, HostileFilesAreRefusedQuicklyWithTheFileNamed) {
+    const std::string dir = ::testing::TempDir() + "gf-platform-hostile-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+        return dir + "/" + name;
+    };
+    // Deep, yet within the size limit: 30,000 levels.
+    const std::string deepArray = std::string(30000, '[') + std::string(30000, ']');
+    std::string deepValue = "{\"permission\": " + deepArray + "}";
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = write("big.json", "");
+    ASSERT_EQ(::truncate(big.c_str(), 200 << 20), 0);
+    const struct {
+        std::string path;
+        const char* complaint;
+    } cases[] = {
+        {write("deep-array.json", deepArray), "not valid JSON: nested deeper than 64"},
+        {write("deep-value.json", deepValue), "not valid JSON: nested deeper than 64"},
+        {"/dev/zero", "cannot be read: not a regular file (a device)"},
+        {"/dev/urandom", "cannot be read: not a regular file (a device)"},
+        {fifo, "cannot be read: not a regular file (a FIFO)"},
+        {big, "cannot be read: larger than 64 KiB"},
+        {dir, "cannot be read: not a regular file (a folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            PlatformSettings::Load(c.path);
+            ADD_FAILURE() << "accepted";
+        } catch (const PlatformSettingsError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.path + ": " + c.complaint, 0), 0u) << e.what();
+        }
+    }
+
+    const struct {
+        std::string json;
+        std::string message;
+    } values[] = {
+        {"{\"permission\": \"" + std::string(10000, 'x') + "\"}",
+         "v.json: permission: \"" + std::string(60, 'x') + "...\" is not one of"},
+        {"{\"consent\": [\"\\u0007\\u0000" + std::string(10000, 'y') + "\"]}",
+         "v.json: consent: must be a text, got [\"\\u0007\\u0000" + std::string(46, 'y') + "..."},
+        {"{\"sdkLevel\": \"\\u001b[31m\"}", "v.json: sdkLevel: must be a whole number, got \"\\u001b[31m\""},
+        {"{\"\\u0001" + std::string(10000, 'k') + "\": 1}", "v.json: \\x01" + std::string(56, 'k') + "...: unknown field"},
+        {std::string(100000, '[') + std::string(100000, ']'), "v.json: not valid JSON: nested deeper than 64"},
+    };
+    for (const auto& c : values) {
+        SCOPED_TRACE(c.json.substr(0, 40));
+        try {
+            PlatformSettings::Parse(c.json, "v.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const PlatformSettingsError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(c.message, 0), 0u) << what;
+            EXPECT_LT(what.size(), 300u);
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
