@@ -63,7 +63,7 @@ struct Row {
     float wallPx = -1e9f, floorPx = -1e9f;  // worst reach past the walls and below the floor (negative: inside)
     float headMinShare = 1, headMaxShare = 0;  // head middles across the view, 0 = left edge, 1 = right edge
     int offCentreFrames = 0, underButtonFrames = 0;
-    float buttonClearPx = 1e9f;  // least room between a head over a button and the button's top
+    float buttonClearPx = 1e9f;  // least room between a head and a shown button, in pixels
     float playMinSize = 1e9f, playMaxSize = 0;
 };
 
@@ -82,7 +82,7 @@ class Framing {
 public:
     Framing(int roundsWanted, bool show) : _roundsWanted(roundsWanted), _show(show) {}
 
-    // Measures the frame just drawn; true once every arena has its rounds.
+    // Measures the frame just run (as it would be drawn); true once every arena has its rounds.
     bool Measure(Engine::Game& game) {
         Engine::Scene* scene = game.ActiveScene();
         const Engine::Camera* camera = Engine::Camera::Main();
