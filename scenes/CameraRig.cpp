@@ -7,6 +7,7 @@
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
+#include "services/Camera/CameraViewLimit.h"
 
 namespace Scenes {
 
@@ -59,6 +60,21 @@ public:
 private:
     Engine::Ref<Engine::SceneObject> _arena;
     std::shared_ptr<const Map::ArenaDefinition> _look;  // kept after the arena goes, until the next one
+};
+
+// Hands the view limit the sides and the floor bottom of the arena on screen.
+class ArenaViewBounds : public Engine::Component {
+public:
+    const BackdropPalette* palette = nullptr;
+    Map::ArenaFrame frame;
+    Services::CameraViewLimit* limit = nullptr;
+
+    void Update() override {
+        const Map::ArenaDefinition& a = palette->Arena();
+        limit->_left = a.position.x - frame.wallInnerX;
+        limit->_right = a.position.x + frame.wallInnerX;
+        limit->_bottom = a.position.y + a.floorBottom;
+    }
 };
 
 // The sky beyond the arena's own: the same gradient, continued sideways and
@@ -235,6 +251,9 @@ CameraRig CameraRig::Build(Engine::Scene& scene, Engine::SceneObject* parent) {
     rig.follower->_offset = kOffset;
     rig.follower->_maxZoomOut = kMaxZoomOut;
     rig.follower->_minZoomIn = kMinZoomIn;
+    // After the follower, so each late phase clamps the follower's move of that frame.
+    rig.viewLimit = rig.cameraObject->AddComponent<Services::CameraViewLimit>();
+    rig.viewLimit->_marginPixels = kViewMarginPixels;
     rig.cameraManager = rig.cameraObject->AddComponent<Services::CameraManager>();
 
     rig.backdrop = scene.CreateObject("Backdrop", parent);
@@ -244,6 +263,10 @@ CameraRig CameraRig::Build(Engine::Scene& scene, Engine::SceneObject* parent) {
     sky->palette = palette;
     sky->frame = catalog.frame;
     rig.backdrop->AddComponent<BackdropWallsView>()->frame = catalog.frame;
+    auto* bounds = rig.backdrop->AddComponent<ArenaViewBounds>();
+    bounds->palette = palette;
+    bounds->frame = catalog.frame;
+    bounds->limit = rig.viewLimit;
 
     rig.parallax = scene.CreateObject("ParallaxManager", parent)->AddComponent<Services::ParallaxManager>();
     std::vector<Engine::Ref<Engine::Transform>>* lists[] = {&rig.parallax->_deptTrs0, &rig.parallax->_deptTrs1,

@@ -24,24 +24,33 @@
 #include "foundation/Events/GameEvent.h"
 #include "services/Camera/CameraFollower.h"
 #include "services/Camera/CameraManager.h"
+#include "services/Camera/CameraViewLimit.h"
 #include "services/Camera/ParallaxManager.h"
 
 namespace Scenes {
 
 struct CameraRig {
-    // How the follower frames the arenas, which are authored for a view of
-    // size 5 around (0, 2.5): the target is Blue's arm (about (0.9, 1.9) while
-    // held, nearer the floor once the wrestlers fall), so the offset puts the
-    // pair in the middle with the floor low in the view; at rest a little more
-    // than the authored view, zoomed in a little while the action is fast.
-    static constexpr Engine::Vec3 kOffset{-0.9f, 1.2f, -10.0f};
-    static constexpr float kMaxZoomOut = 5.5f;
-    static constexpr float kMinZoomIn = 4.5f;
+    // How the match camera frames the arenas (walls at x = -8.4 and 8.4, floor
+    // bottoms at y = -3). The target is the first arm of the pair, the left
+    // wrestler's; the two heads' middle sits on average 0.57 to its right.
+    // Camera position relative to the target: a little right of the arm, so
+    // the pair is in the middle, and above it, so the standing wrestlers'
+    // heads sit below the READY?/WRESTLE! texts and above the HOLD buttons.
+    static constexpr Engine::Vec3 kOffset{0.8f, 0.8f, -10.0f};
+    // Size at rest: the authored arena view, wall to wall.
+    static constexpr float kMaxZoomOut = 5.0f;
+    // Size while the action is fast: closer in, still wide enough that a
+    // wrestler kicked off towards a wall stays off the buttons.
+    static constexpr float kMinZoomIn = 4.6f;
+    // How much of the walls and of the earth below the floor the view may
+    // show, in screen pixels at 1280 x 720: the wall's edge frames the arena.
+    static constexpr float kViewMarginPixels = 38.0f;
 
     Engine::SceneObject* cameraObject = nullptr;
     Engine::Camera* camera = nullptr;
     Services::CameraFollower* follower = nullptr;
     Services::CameraManager* cameraManager = nullptr;
+    Services::CameraViewLimit* viewLimit = nullptr;
     Services::ParallaxManager* parallax = nullptr;
     Engine::SceneObject* backdrop = nullptr;  // the root of the layers
 

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -91,10 +92,15 @@ TEST_F(CameraRigTest, TheMatchChannelsDriveTheFollowerAndThePairReachesTheManage
     rig.startCamFollowGE->Raise("TutorialState");
     EXPECT_TRUE(rig.follower->IsFollowing());
     t.StepGameMs(8000);
-    const Engine::Vec3 want = arm->Position() + Scenes::CameraRig::kOffset;
-    EXPECT_NEAR(rig.cameraObject->transform.Position().x, want.x, 0.05f);
-    EXPECT_NEAR(rig.cameraObject->transform.Position().y, want.y, 0.05f);
     EXPECT_NEAR(rig.camera->orthographicSize, Scenes::CameraRig::kMaxZoomOut, 0.05f) << "the arm rests";
+    // The follower's place, held by the limit: the view reaches the margin
+    // past the walls (x = -8.4, 8.4) and below the floor bottom (y = -3) at most.
+    const float size = rig.camera->orthographicSize;
+    const float margin = Scenes::CameraRig::kViewMarginPixels * 2 * size / Engine::Renderer::kReferenceHeight;
+    const float reach = 8.4f + margin - size * 16 / 9;
+    const Engine::Vec3 want = arm->Position() + Scenes::CameraRig::kOffset;
+    EXPECT_NEAR(rig.cameraObject->transform.Position().x, std::clamp(want.x, -reach, reach), 0.05f);
+    EXPECT_NEAR(rig.cameraObject->transform.Position().y, std::max(want.y, -3 - margin + size), 0.05f);
 
     rig.resetCamGE->Raise("WelcomeState");
     EXPECT_FALSE(rig.follower->IsFollowing());
@@ -109,6 +115,7 @@ TEST_F(CameraRigTest, TheMatchChannelsDriveTheFollowerAndThePairReachesTheManage
 // view at size 10; every smaller size at the same place sees a part of that.
 TEST_F(CameraRigTest, TheBackdropCoversTheViewWhereverTheCameraLooks) {
     rig.follower->SetEnabled(false);
+    rig.viewLimit->SetEnabled(false);
     rig.camera->orthographicSize = 10;
     for (int index : {0, 6, 18}) {
         ShowArena(index);
