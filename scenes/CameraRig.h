@@ -44,7 +44,9 @@ struct CameraRig {
     static constexpr float kMinZoomIn = 4.6f;
     // How much of the walls and of the earth below the floor the view may
     // show, in screen pixels at 1280 x 720: the wall's edge frames the arena.
-    static constexpr float kViewMarginPixels = 38.0f;
+    // Room is left for the score shake (at most 7 px), which moves the picture
+    // after this limit.
+    static constexpr float kViewMarginPixels = 32.0f;
 
     Engine::SceneObject* cameraObject = nullptr;
     Engine::Camera* camera = nullptr;

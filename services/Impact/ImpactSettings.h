@@ -22,7 +22,7 @@ struct ImpactSettings {
     // Real milliseconds the physics holds on a score (whole fixed steps).
     float hitStopMs = 80;
 
-    float shakeAmplitude = 0.14f;  // world units at the start
+    float shakeAmplitude = 0.1f;   // world units at the start
     float shakeMs = 250;           // decays to nothing over this time
     float shakeHz = 26;
 
