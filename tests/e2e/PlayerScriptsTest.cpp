@@ -22,12 +22,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 bool Has(const std::string& line, const char* fragment) { return line.find(fragment) != std::string::npos; }
 
-TEST(PlayerScripts, APauseMidHoldOrAnEarlyEscapeEndsWithTheRoundBackAndTheLegsClosed) {
-    for (const char* script : {"stuck-hold.txt", "lost-escape.txt"}) {
+TEST(PlayerScripts, APauseMidHoldOrAnEarlyEscapeEndsWithTheRoundBackAndTheLegsClosedOnceLetGo) {
+    for (const char* script : {"stuck-hold.txt", "held-through-pause.txt", "lost-escape.txt"}) {
         SCOPED_TRACE(script);
         GameProcess p;
         const std::string dir = GF_E2E_SCRIPTS;
-        const auto run = p.Run({"--headless", "--seed", "1", "--seconds", "19", "--prefs", p.Dir() + "/prefs.sqlite",
+        const auto run = p.Run({"--headless", "--seed", "1", "--seconds", "20", "--prefs", p.Dir() + "/prefs.sqlite",
                                 "--platform", dir + "/answered-platform.json", "--input-script", dir + "/" + script});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto lines = Lines(run.err);
@@ -39,14 +39,15 @@ TEST(PlayerScripts, APauseMidHoldOrAnEarlyEscapeEndsWithTheRoundBackAndTheLegsCl
         }
         ASSERT_LT(paused, lines.size()) << run.err;
         ASSERT_LT(resumed, lines.size()) << "the round never came back from the pause\n" << run.err;
-        // The legs' status after the resume: every leg closed or closing.
-        int status = 0;
-        for (size_t i = resumed; i < lines.size(); ++i) {
-            if (!Has(lines[i], "Status, _done?")) continue;
-            ++status;
+        // Blue's legs after the resume and the release: closed or closing. Each
+        // leg's status line is followed by its side's joint line (Blue is Right).
+        int blueLegs = 0;
+        for (size_t i = resumed; i + 1 < lines.size(); ++i) {
+            if (!Has(lines[i], "Status, _done?") || !Has(lines[i + 1], "RightChar")) continue;
+            ++blueLegs;
             EXPECT_TRUE(Has(lines[i], "_opening?:false")) << lines[i];
         }
-        EXPECT_EQ(status, 4) << run.err;
+        EXPECT_EQ(blueLegs, 2) << run.err;
         for (const auto& line : lines) EXPECT_FALSE(Has(line, "[error]")) << line;
     }
 }

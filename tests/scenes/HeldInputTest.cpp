@@ -95,21 +95,33 @@ protected:
     Testing::TestGame t;
 };
 
-TEST_F(HeldInput, AHoldLetGoDuringThePauseLeavesTheLegsClosedAfterTheResume) {
+// Blue held into the pause and let go while the popup shows, or held on
+// through it and let go once the round is back: either way the legs close.
+TEST_F(HeldInput, AHoldIntoThePauseClosesTheLegsWhenItIsLetGo) {
     ASSERT_TRUE(TapWhenReady("TOSAcceptButton"));
-    ASSERT_TRUE(StartOnePlayerMatch());
-    Key(SDLK_l, true);
-    t.Step(12);
-    ASSERT_TRUE(Opening(Side::Right));
-    TapKey(SDLK_ESCAPE);
-    ASSERT_TRUE(StepUntil([&] { return Hears("PauseResumeButton"); }));
-    t.Step(20);
-    Key(SDLK_l, false);  // let go while the popup shows
-    t.Step(30);
-    TapKey(SDLK_ESCAPE);
-    ASSERT_TRUE(InRound());
-    t.StepGameMs(1400);
-    EXPECT_FALSE(Opening(Side::Right));
+    for (bool letGoInThePause : {true, false}) {
+        SCOPED_TRACE(letGoInThePause ? "let go in the pause" : "let go after the resume");
+        ASSERT_TRUE(StartOnePlayerMatch());
+        Key(SDLK_l, true);
+        t.Step(12);
+        ASSERT_TRUE(Opening(Side::Right));
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(StepUntil([&] { return Hears("PauseResumeButton"); }));
+        t.Step(20);
+        if (letGoInThePause) Key(SDLK_l, false);
+        t.Step(30);
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(InRound());
+        t.StepGameMs(300);
+        EXPECT_EQ(Opening(Side::Right), !letGoInThePause) << "a hold on through the pause still holds";
+        if (!letGoInThePause) Key(SDLK_l, false);
+        t.StepGameMs(1100);
+        EXPECT_FALSE(Opening(Side::Right));
+        // Out to the menu for the next case.
+        TapKey(SDLK_ESCAPE);
+        ASSERT_TRUE(TapWhenReady("PauseMainButton"));
+        ASSERT_TRUE(TapWhenReady("InterstitialCloseButton"));
+    }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 

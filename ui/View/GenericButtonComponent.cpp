@@ -54,11 +54,15 @@ void GenericButtonComponent::OnPressedCallback() {
     if (_genericButtonPressedGE) _genericButtonPressedGE->Raise(Name());
 }
 
-// An effect that is not playing (the button hidden) never enters its
-// released state, so the release is passed on at once.
+// The effect plays a release only from its pressed state. One that is not
+// playing (the button hidden) or has started over since the press (the
+// button shown again while held) never enters its released state, so the
+// release is passed on at once.
 void GenericButtonComponent::OnReleaseCallback() {
     Engine::Animator* a = EffectController();
-    if (a && a->IsActiveAndEnabled()) a->SetTrigger("Release");
+    const bool effectHeld =
+        a && a->IsActiveAndEnabled() && (a->IsTriggerPending("Pressed") || a->CurrentState() == "Pressed");
+    if (effectHeld) a->SetTrigger("Release");
     else if (_releasedGE) _releasedGE->Raise(Name());
     if (_genericButtonReleasedGE && IsActiveAndEnabled()) _genericButtonReleasedGE->Raise(Name());
 }

@@ -8,6 +8,8 @@
 //   click:   _buttonClickGE.
 // A release while the button is hidden (its effect not playing) raises
 // _releasedGE at once, and no shared channel: nothing on screen was let go.
+// So does one after the button has come back while held (its effect started
+// over from normal).
 #pragma once
 #include <memory>
 
