@@ -138,22 +138,30 @@ TEST_F(HeldInput, AnEscapeWhileThePausePopupComesInResumesOnceItIsUp) {
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
-// "Wrestle" hides and the wrestlers go at once; a head down before the HUD
-// is up still ends the round and the next one starts.
-TEST_F(HeldInput, AScoreWhileTheHudIsStillComingInGoesOnToTheNextRound) {
+// "Wrestle" hides and the wrestlers go at once; a head down, or a pause,
+// before the HUD is up still goes on: to the next round, or to the pause
+// popup and back.
+TEST_F(HeldInput, AScoreOrAPauseWhileTheHudIsStillComingInGoesOn) {
     ASSERT_TRUE(TapWhenReady("TOSAcceptButton"));
     ASSERT_TRUE(TapWhenReady("MainOnePlayerButton"));
     ASSERT_TRUE(TapWhenReady("WelcomeOkayButton"));
-    ASSERT_TRUE(StepUntil([&] { return Hears("BluePlayerButton"); }));
-    t.Step(10);
-    TapKey(SDLK_l);
-    ASSERT_TRUE(StepUntil([&] { return LastGPSM() == "GPSM: IdleState"; }));
-    ASSERT_FALSE(Hears("HUDPauseButton"));
-    Chars().BlueScoresCallback();
-    ASSERT_TRUE(StepUntil([&] { return LastGPSM() == "GPSM: BlueButtonState"; }));
-    t.Step(10);
-    TapKey(SDLK_l);
-    EXPECT_TRUE(InRound());
+    for (bool score : {true, false}) {
+        SCOPED_TRACE(score ? "score" : "pause");
+        ASSERT_TRUE(StepUntil([&] { return Hears("BluePlayerButton"); }));
+        t.Step(10);
+        TapKey(SDLK_l);
+        ASSERT_TRUE(StepUntil([&] { return LastGPSM() == "GPSM: IdleState"; }));
+        t.Step(4);  // the HUD is coming in
+        ASSERT_FALSE(Engine::UIInput::Get().FindButton("PauseResumeButton"));
+        if (score) {
+            Chars().BlueScoresCallback();
+            ASSERT_TRUE(StepUntil([&] { return LastGPSM() == "GPSM: BlueButtonState"; }));
+        } else {
+            TapKey(SDLK_p);
+            ASSERT_TRUE(TapWhenReady("PauseResumeButton"));
+            EXPECT_TRUE(InRound());
+        }
+    }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
