@@ -13,8 +13,8 @@ void UIButton::Awake() { _sequence = g_nextSequence++; }
 
 void UIButton::OnEnable() { UIInput::Get().Add(this); }
 
+// Its holders stay with it: each one's release still comes when it lets go.
 void UIButton::OnDisable() {
-    _holders = 0;
     _ring = _hovered = false;
     if (Game::HasCurrent()) UIInput::Get().Remove(this);
 }
@@ -29,10 +29,6 @@ void UIButton::Let(bool click) {
     if (--_holders > 0) return;
     SafeCall("UIButton release", this, [this] { OnRelease(); });
     if (click) SafeCall("UIButton click", this, [this] { OnClick(); });
-}
-
-void UIButton::Drop() {
-    if (_holders > 0) --_holders;
 }
 
 int UIButton::RenderOrder() const {

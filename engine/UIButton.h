@@ -15,8 +15,10 @@
 //
 // Several holders (two fingers, a finger and a key) make one press: the button
 // is pressed by the first and released by the last. A button that is not
-// active, not enabled or not interactable hears nothing; deactivating it lets
-// go of it silently.
+// active, not enabled or not interactable hears no new press and no click,
+// but a press it heard always ends with its release: a hold that ends while
+// the button is hidden, switched off or covered, or while its kind of input
+// is off, still releases it (without a click).
 #pragma once
 #include <SDL2/SDL_keycode.h>
 
@@ -65,12 +67,10 @@ public:
     // Creation order; later buttons lie on top of earlier ones.
     uint64_t Sequence() const { return _sequence; }
 
-    // Called by UIInput: a new holder, and a holder letting go.
+    // Called by UIInput: a new holder, and a holder letting go (the last
+    // one releases, and clicks when asked).
     void Hold();
     void Let(bool click);
-    // A holder letting go unheard (its kind of input is off, or the button
-    // does not hear now): it stops counting, and no event is raised.
-    void Drop();
 
     void Awake() override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/Gamepad.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/UICanvas.h"
 
 namespace Engine {
@@ -23,8 +24,16 @@ UIInput::UIInput() {
     // A window game reads the pads plugged in; a headless one stays the same on every machine.
     if (Game::HasCurrent() && Game::Current().GetRenderer().Backend() == RenderBackend::Window)
         Gamepads::Get().OpenSubsystem();
+    // A window that loses focus hears no more lifts: whatever is held lets go then.
+    if (Game::HasCurrent()) {
+        _window = &Game::Current().GetWindow();
+        _window->Changed += Bind(this, &UIInput::windowChanged);
+    }
 }
-UIInput::~UIInput() { Input::RemoveListener(_listener); }
+UIInput::~UIInput() {
+    Input::RemoveListener(_listener);
+    if (_window) _window->Changed -= Bind(this, &UIInput::windowChanged);
+}
 
 UIInput& UIInput::Get() { return Game::Current().GetOrAddSystem<UIInput>(); }
 
@@ -41,17 +50,26 @@ void UIInput::Add(UIButton* button) {
     _buttons.emplace_back(button);
 }
 
+// Its holders stay tied to it while it is away: each one's lift still
+// releases it, so whoever heard the press hears the release.
 void UIInput::Remove(UIButton* button) {
     std::erase_if(_buttons, [button](const Ref<UIButton>& b) { return b.Get() == button || b == nullptr; });
-    // A button that goes away has let go of its holders: their later "up"
-    // must not end a press that began after it came back.
-    for (size_t i = 0; i < _heldCount;) {
-        if (_held[i].button.Get() == button) takeHeld(i);
-        else ++i;
+}
+
+void UIInput::LetGoOfAll() {
+    while (_heldCount > 0) {
+        if (UIButton* b = takeHeld(_heldCount - 1)) b->Let(false);
     }
 }
 
+void UIInput::windowChanged(WindowEvent event) {
+    if (event != WindowEvent::FocusLost) return;
+    _bufferedKey = SDLK_UNKNOWN;
+    LetGoOfAll();
+}
+
 void UIInput::OnSceneUnload() {
+    _bufferedKey = SDLK_UNKNOWN;
     _buttons.clear();
     while (_heldCount > 0) takeHeld(_heldCount - 1);
     _focus.Clear();
@@ -132,7 +150,40 @@ void UIInput::decorate() {
     }
 }
 
-void UIInput::AfterUpdate() { decorate(); }
+void UIInput::AfterUpdate() {
+    replayBufferedKey();
+    decorate();
+}
+
+void UIInput::bufferKey(SDL_Keycode key) {
+    // Focus keys pick by what is on screen, which is about to change; a
+    // mashed Enter must not press the next screen's button.
+    switch (key) {
+        case SDLK_TAB:
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: return;
+        default: break;
+    }
+    _bufferedKey = key;
+    _bufferedAtMs = Time::RealTimeMs();
+}
+
+void UIInput::replayBufferedKey() {
+    if (_bufferedKey == SDLK_UNKNOWN || !keyboardEnabled) return;
+    const SDL_Keycode key = std::exchange(_bufferedKey, SDLK_UNKNOWN);
+    if (Time::RealTimeMs() - _bufferedAtMs > kKeyBufferMs) return;
+    InputEvent e;
+    e.type = InputEventType::KeyDown;
+    e.key = key;
+    onKeyDown(e);
+    // Let go already: the press was a tap. Still held: its own lift ends it.
+    if (!Input::GetKey(key)) letGo(Holder{HolderKind::Key, key, 0, {}}, true, true);
+}
 
 size_t UIInput::findHeld(const Holder& holder) const {
     for (size_t i = 0; i < _heldCount; ++i) {
@@ -174,14 +225,10 @@ void UIInput::Up(const Holder& holder, bool clickIfOver, Vec2 point, bool delive
     if (slot == _heldCount) return;
     UIButton* button = takeHeld(slot);
     if (!button) return;
-    // Unheard, but the button must still stop counting this holder, or it
-    // would swallow every later press.
-    if (!deliver || !button->Hears()) {
-        button->Drop();
-        return;
-    }
+    // Unheard (its kind of input is off, or the button is away): a release
+    // without a click, so the press still ends for whoever heard it.
     bool click = false;
-    if (clickIfOver) {
+    if (clickIfOver && deliver && button->Hears()) {
         auto* rt = button->GetComponent<RectTransform>();
         click = rt && rt->ScreenRect().Contains(point);
     }
@@ -203,13 +250,13 @@ bool UIInput::Press(const std::string& buttonName) {
 bool UIInput::Release(const std::string& buttonName) {
     const size_t slot = findHeld(Holder{HolderKind::Script, 0, 0, buttonName});
     if (slot == _heldCount) return FindButton(buttonName) != nullptr;
-    UIButton* b = takeHeld(slot);
-    if (touchEnabled && b && b->Hears()) b->Let(true);
-    else if (b) b->Drop();
+    if (UIButton* b = takeHeld(slot)) b->Let(touchEnabled && b->Hears());
     return true;
 }
 
 void UIInput::OnEvent(const InputEvent& e) {
+    // Keys came back on since the last event: a press made while they were off goes first.
+    replayBufferedKey();
     switch (e.type) {
         case InputEventType::PointerDown:
             onPointer(e);
@@ -249,9 +296,7 @@ void UIInput::OnEvent(const InputEvent& e) {
 void UIInput::letGo(const Holder& holder, bool heard, bool click) {
     const size_t slot = findHeld(holder);
     if (slot == _heldCount) return;
-    UIButton* b = takeHeld(slot);
-    if (heard && b && b->Hears()) b->Let(click);
-    else if (b) b->Drop();
+    if (UIButton* b = takeHeld(slot)) b->Let(click && heard && b->Hears());
 }
 
 void UIInput::onPointer(const InputEvent& e) {
@@ -264,7 +309,10 @@ void UIInput::onPointer(const InputEvent& e) {
 }
 
 void UIInput::onKeyDown(const InputEvent& e) {
-    if (!keyboardEnabled) return;
+    if (!keyboardEnabled) {
+        bufferKey(e.key);
+        return;
+    }
     const Holder holder{HolderKind::Key, e.key, 0, {}};
     switch (e.key) {
         case SDLK_TAB:

@@ -36,6 +36,17 @@
 // (UIButton::playerPad) with any face button or trigger while one listens;
 // Start presses the top listening button marked padStart. A pad pulled out
 // lets go of everything it held.
+//
+// Every press a button heard ends with its release, without a click, however
+// the hold ends: lifted while the button is hidden, switched off or covered,
+// or while that kind of input is off; a pad pulled out; a finger lifted
+// outside the window; the window losing focus (which lets go of everything).
+//
+// A shortcut key pressed while the keyboard is off (a screen still coming
+// in) is kept: when the keys come back on within kKeyBufferMs of real time it
+// goes to the button that answers to it then, as a tap if it was let go
+// meanwhile. Only the last such press is kept; the focus keys (Tab, the
+// arrows, Enter, Space) are not kept.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -66,6 +77,11 @@ public:
     bool keyboardEnabled = true;
     bool controllerEnabled = true;  // game controllers (Gamepads)
     void SetAllEnabled(bool enabled);
+    // How long a key pressed while the keyboard is off waits for it to come back on.
+    static constexpr int64_t kKeyBufferMs = 1500;
+
+    // Every holder lets go: the buttons they held are released, none clicked.
+    void LetGoOfAll();
 
     // As a finger would (honours touchEnabled); false when no active button has that name.
     bool Tap(const std::string& buttonName);
@@ -117,7 +133,11 @@ private:
     };
     static Holder PadHolder(const InputEvent& e);
 
+    // Ends a holder's hold: the release always, the click only when asked and heard.
     void letGo(const Holder& holder, bool heard, bool click);
+    void windowChanged(WindowEvent event);
+    void bufferKey(SDL_Keycode key);
+    void replayBufferedKey();
     // Puts the ring and the hover light on the buttons that have them now.
     void decorate();
     void Down(const Holder& holder, UIButton* button);
@@ -140,6 +160,9 @@ private:
     bool _pointerSeen = false;
     Vec2 _pointer{};
     Ref<UIButton> _ringOn, _hovered;
+    DesktopWindow* _window = nullptr;
+    SDL_Keycode _bufferedKey = SDLK_UNKNOWN;  // a press kept while the keyboard is off
+    int64_t _bufferedAtMs = 0;
 };
 
 }  // namespace Engine

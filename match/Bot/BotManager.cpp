@@ -57,34 +57,17 @@ void BotManager::onBotActiveCallback(bool active) {
     if (active) botTask();
 }
 
-void BotManager::ResumeBotCallback() {
-    _isPaused = false;
-    if (_liveTasks == 0) botTask();
-}
-
 // Several bot tasks may overlap (a Blue release while a cycle runs); each
 // runs its own cycle, and a cycle once started finishes even if the bot is
 // paused or reset meanwhile: only re-arming is stopped.
 Engine::Task BotManager::botTask() {
     if (!mayRun()) co_return;
-    // Counts this task while it lives; through a handle, because a task
-    // dropped with its scene may end after the bot is gone.
-    struct Alive {
-        Engine::Ref<BotManager> bot;
-        explicit Alive(BotManager* b) : bot(b) { ++b->_liveTasks; }
-        ~Alive() {
-            if (BotManager* b = bot.Get()) --b->_liveTasks;
-        }
-    } alive(this);
     co_await pressReleaseCycle();
     if (!mayRun()) co_return;
     Engine::Ref<BotManager> self(this);
-    ++_liveTasks;  // the posted task counts from now, so a resume meanwhile starts none
     dispatcher().Enqueue([self]() -> Engine::Task {
-        BotManager* bot = self.Get();
-        if (!bot) return Engine::Task();
-        --bot->_liveTasks;
-        return bot->botTask();
+        if (BotManager* bot = self.Get()) return bot->botTask();
+        return Engine::Task();
     });
 }
 

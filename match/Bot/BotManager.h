@@ -45,10 +45,7 @@ public:
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model);
     // Answer IdleState's pause, resume and reset channels.
     void PauseBotCallback() { _isPaused = true; }
-    // A cycle that was running when the pause came has stopped re-arming, so
-    // a resume with no cycle alive starts one; otherwise an idle player would
-    // face a bot that never moves again this round.
-    void ResumeBotCallback();
+    void ResumeBotCallback() { _isPaused = false; }
     void ResetManager() {
         _isIdle = false;
         _isBotActive = false;
@@ -74,8 +71,6 @@ private:
     std::vector<bool> _modelStatus;
     bool _isIdle = false;
     bool _isPaused = false;
-    // Bot tasks alive or posted: a resume starts a new one only when none is.
-    int _liveTasks = 0;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _charsModel;
     // The handlers on the model's commands; they persist across rounds and
     // are taken out when the bot goes (or a new model is announced).

@@ -60,7 +60,6 @@ void GameReadyState::wrestleHided() {
     FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable");
     auto& chars = FlowSupport::Need(*this, _charsModel, "_charsModel");
     chars.ReleaseCommand()();
-    chars.PauseCharsCommand()();
     switch (_gameType.Value()) {
         case kOnePlayerGame: chars.BotActiveCommand()(true); break;
         case kTwoPlayersGame: chars.BotActiveCommand()(false); break;

@@ -1,10 +1,8 @@
 // Connects the player buttons to the wrestlers, counts down with "ready"
 // (2000 ms) and "wrestle" (1000 ms), then sets the wrestlers free, switches
-// the bot on for a one-player game and hands over to IdleState.
-//
-// The wrestlers are freed but held paused until the match HUD has shown
-// (IdleState resumes them): a score while the HUD is still coming in would
-// ask it to hide mid-show, and the match would stall there.
+// the bot on for a one-player game and hands over to IdleState. The
+// wrestlers move from the moment "wrestle" has hidden; a score while the HUD
+// is still coming in hides it once its show has ended.
 #pragma once
 #include "match/States/MatchTypes.h"
 #include "screens/Model/PlayerButtonPopupModel.h"

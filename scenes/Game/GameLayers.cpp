@@ -27,6 +27,17 @@ Core::MVVMInitializer* GroupFor(Engine::SceneObject* holder, const std::string& 
     return group;
 }
 
+// A meta layer that starts on (it announces its model when the scene starts)
+// and is switched off and on again with the match screens, so every match
+// announces a fresh model of it.
+Core::MVVMInitializer* MetaLayerGroup(Engine::SceneObject* holder, const std::string& name,
+                                      Engine::SceneObject& metaView, Engine::SceneObject& metaViewModel) {
+    auto* group = holder->GetScene().CreateObject(name + "Group", holder)->AddComponent<Core::MVVMInitializer>();
+    group->_metaViews.emplace_back(&metaView);
+    group->_metaViewModels.emplace_back(&metaViewModel);
+    return group;
+}
+
 template <class T>
 std::shared_ptr<T> Asset(const std::string& path) {
     return Engine::AssetDatabase::Instance().GetOrCreate<T>(path);
@@ -71,6 +82,10 @@ void BuildGameLayers(GameParts& parts) {
         Core::MVVMInitializer* group = GroupFor(groups, name, screen);
         if (name != "Loading") parts.groups[name] = group;
     }
+    parts.groups["Map"] =
+        MetaLayerGroup(groups, "Map", parts.arenas.metaView->Object(), parts.arenas.metaViewModel->Object());
+    parts.groups["Chars"] =
+        MetaLayerGroup(groups, "Chars", parts.wrestlers.metaView->Object(), parts.wrestlers.metaViewModel->Object());
 
     // Shared values and channels (data assets of the scene).
     parts.gameType = Asset<Core::Variables::IntVariable>("Match/GameType");

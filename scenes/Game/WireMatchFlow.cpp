@@ -24,10 +24,11 @@
 //
 // "match" is every screen of a match: the HUD, the player buttons and their
 // arrows, the press-button prompt, the ready, wrestle, welcome, pause, scores,
-// wins-star, won and retry popups and the star holders. The arena and
-// wrestler layers are always on: they announce their meta models once, when
-// the scene starts. The arrows announce their model once too; the states keep
-// that first one.
+// wins-star, won and retry popups and the star holders, and the arena and
+// wrestler meta layers: those start on (announcing their meta models when
+// the scene starts) and come up again with every match, so each match's
+// states and the bot hook up to fresh models. The arrows announce their
+// model once; the states keep that first one.
 //
 //   Raised by                  Channel                    Heard by
 //   GameSM One/TwoPlayer state _startOne/TwoPlayersGame   IdleState.StartOne/TwoPlayersGameCallback
@@ -95,7 +96,7 @@ void WireMatchFlow(GameParts& parts, std::optional<uint32_t> arenaSeed) {
 
     const auto matchScreens =
         parts.Groups({"GamePlay", "PlayerButton", "PlayerButtonArrow", "PressButton", "Ready", "Wrestle", "RetryButton",
-                      "Welcome", "Pause", "Scores", "ScoreStarsHolder", "WinsStar", "Won"});
+                      "Welcome", "Pause", "Scores", "ScoreStarsHolder", "WinsStar", "Won", "Map", "Chars"});
     startup->_mvvmInitializers = matchScreens;
     init->_mvvmInitializers = matchScreens;
 

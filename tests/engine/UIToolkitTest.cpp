@@ -189,15 +189,16 @@ TEST_F(ButtonsFixture, SwitchedOffInputReachesNoButton) {
         *c.flag = false;
         Input::Deliver(c.down);
         Input::Deliver(c.up);
+        t.StepGameMs(UIInput::kKeyBufferMs + 100);  // long enough that no key press is kept for later
         EXPECT_TRUE(heard.empty()) << c.kind;
-        // Held before the switch went off, lifted while off: still nothing.
+        // Held before the switch went off, lifted while off: the press ends
+        // with its release, but nothing is clicked.
         *c.flag = true;
         Input::Deliver(c.down);
         *c.flag = false;
         Input::Deliver(c.up);
         *c.flag = true;
-        EXPECT_EQ(heard, std::vector<std::string>{"BlueButton press"}) << c.kind;
-        // The unheard lift still let go: the next press and release are heard.
+        EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton release"})) << c.kind;
         EXPECT_FALSE(blue->IsPressed()) << c.kind;
         heard.clear();
         Input::Deliver(c.down);
@@ -206,16 +207,16 @@ TEST_F(ButtonsFixture, SwitchedOffInputReachesNoButton) {
             << c.kind;
         heard.clear();
         Input::Deliver(c.down);
-        blue->Object().SetActive(false);  // lets go silently
+        blue->Object().SetActive(false);  // still held while it is away
         blue->Object().SetActive(true);
-        EXPECT_FALSE(blue->IsPressed());
-        // The holder from before went with it: its late lift ends nobody's press.
+        EXPECT_TRUE(blue->IsPressed());
+        // The holder from before still counts: a second one joins the same
+        // press, and the last to lift releases it.
         Input::Deliver(Finger(InputEventType::FingerDown, 8, rb.x + 5, rb.y + 5));
         Input::Deliver(c.up);
         EXPECT_TRUE(blue->IsPressed()) << c.kind;
         Input::Deliver(Finger(InputEventType::FingerUp, 8, rb.x + 5, rb.y + 5));
-        EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton press", "BlueButton release",
-                                                   "BlueButton click"}))
+        EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton release", "BlueButton click"}))
             << c.kind;
         heard.clear();
     }

@@ -119,21 +119,22 @@ TEST(BotManager, PauseResetAndTwoPlayerRoundsStopTheRhythm) {
         EXPECT_EQ(rig.black.size(), c.blackAfter);
     }
     {
-        // The cycle stopped re-arming during the pause; an idle player must
-        // still face a moving bot after the resume.
-        SCOPED_TRACE("a resume after the cycle ended starts the rhythm again");
+        // A resume only lifts the pause: the rhythm comes back with the
+        // human's next release of Blue.
+        SCOPED_TRACE("resume waits for the next Blue release");
         BotRig rig;
         rig.chars->BotActiveCommand()(true);
         rig.t.StepGameMs(300);
         rig.bot->PauseBotCallback();
         rig.t.StepGameMs(2000);
-        ASSERT_EQ(rig.black.size(), 2u);
-        const int64_t resumed = BotRig::Now();
         rig.bot->ResumeBotCallback();
-        rig.t.StepGameMs(2900);
-        ASSERT_GE(rig.black.size(), 6u);
-        EXPECT_TRUE(rig.black[2].down);
-        EXPECT_LE(rig.black[2].ms - resumed, 2 * kFrame);
+        rig.t.StepGameMs(2000);
+        EXPECT_EQ(rig.black.size(), 2u);
+        rig.chars->ButtonPressedCommand()(CharType::Blue);
+        rig.chars->ButtonReleasedCommand()(CharType::Blue);
+        rig.t.StepGameMs(900);
+        ASSERT_GE(rig.black.size(), 5u);
+        EXPECT_TRUE(rig.black[4].down);  // the restarted cycle's press
     }
     {
         SCOPED_TRACE("a resume while a cycle runs starts no second one");

@@ -48,7 +48,7 @@ TEST(MatchFlow, OnePlayerRoundRunsFromPlayToPlay) {
                              "raise:_startCamFollowGE", "Buttons.Show(Blue)", "Arrows.Show(Blue)",
                              "raise:_uiIsClickable", "Arrows.ShowOkay(Blue)", "raise:_uiIsNotClickable",
                              "Prompt.Hide", "Arrows.Hide(Blue)", "Ready.Show", "Ready.Hide", "Wrestle.Show",
-                             "Wrestle.Hide", "raise:_uiIsClickable", "Chars.Release", "Chars.Pause",
+                             "Wrestle.Hide", "raise:_uiIsClickable", "Chars.Release",
                              "Chars.BotActive(true)", "HUD.Show", "raise:_uiIsClickable", "raise:_resumeBotGE",
                              "Chars.Resume"}));
     EXPECT_EQ(rig.cameraTarget, &rig.pair->FindDescendant("BlueArm")->transform);
@@ -382,9 +382,9 @@ TEST(MatchFlow, EmptyArrowAnnouncementKeepsTheFirstModel) {
     EXPECT_TRUE(rig.log.errors.empty()) << rig.log.errors.front();
 }
 
-// The HUD takes a while to show; the wrestlers are freed but held still until
-// it has, so no score can ask the HUD to hide while it is still showing.
-TEST(MatchFlow, WrestlersStayFrozenUntilTheHudHasShown) {
+// The wrestlers go the moment "wrestle" has hidden, not once the HUD has
+// come in: nothing holds them still while it shows.
+TEST(MatchFlow, WrestlersGoAsWrestleHidesWhileTheHudIsStillComingIn) {
     MatchRig rig;
     rig.held.insert("HUD.Show");
     rig.Start();
@@ -397,8 +397,8 @@ TEST(MatchFlow, WrestlersStayFrozenUntilTheHudHasShown) {
     rig.buttons->ButtonReleasedCallback()(PlayerButtonType::Blue);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("HUD.Show"); }));
     rig.StepMs(500);
-    EXPECT_TRUE(rig.InOrder({"Chars.Release", "Chars.Pause", "Chars.BotActive(true)", "HUD.Show"}));
-    EXPECT_FALSE(rig.Saw("Chars.Resume"));
+    EXPECT_TRUE(rig.InOrder({"Chars.Release", "Chars.BotActive(true)", "HUD.Show"}));
+    EXPECT_FALSE(rig.Saw("Chars.Pause"));
     rig.hud->ShowedCallback()();
     EXPECT_TRUE(rig.InOrder({"HUD.Show", "raise:_resumeBotGE", "Chars.Resume"}));
 }

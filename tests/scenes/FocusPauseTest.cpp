@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Gamepad.h"
 #include "engine/Time.h"
@@ -15,6 +16,7 @@
 #include "services/Desktop/PauseOnFocusLoss.h"
 #include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"
+#include "wrestlers/MVVM/View/CharLegView.h"
 
 namespace {
 
@@ -152,6 +154,33 @@ TEST_F(FocusPause, ARoundThatStartsWhileTheWindowIsMinimisedIsPausedAtOnce) {
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Paused: window minimised"); }));
     ASSERT_TRUE(StepUntil([&] { return Hears("PauseResumeButton"); }));
     EXPECT_EQ(LastGPSM(), "GPSM: PauseState");
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Blue held as the window loses focus: the hold ends there (no lift will
+// come to an unfocused window), so the legs close and the pause follows.
+TEST_F(FocusPause, AHoldWhenTheWindowLosesFocusLetsGo) {
+    ASSERT_TRUE(ReachWelcome());
+    ASSERT_TRUE(StartRound());
+    ASSERT_TRUE(InRound());
+    auto blueOpening = [&] {
+        std::vector<Chars::MVVM::View::CharLegView*> legs;
+        for (auto* root : t->scene().Roots()) root->GetComponentsInChildren(legs);
+        bool any = false;
+        for (auto* leg : legs)
+            if (leg->_charType == Chars::MVVM::View::CharLegView::CharType::Right && leg->Opening()) any = true;
+        return any;
+    };
+    Engine::InputEvent e;
+    e.type = Engine::InputEventType::KeyDown;
+    e.key = SDLK_l;
+    t->game().PostInput(e);
+    t->Step(6);
+    ASSERT_TRUE(blueOpening());
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    t->Step(2);
+    EXPECT_FALSE(blueOpening());
+    ASSERT_TRUE(StepUntil([&] { return Hears("PauseResumeButton"); }));
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 

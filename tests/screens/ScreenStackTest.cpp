@@ -402,7 +402,8 @@ TEST(ScreenStackTest, ButtonInputReachesTheScreenModelsThroughEveryLayer) {
     ASSERT_TRUE(s.StepUntil([&] { return hided == 1; }));
     EXPECT_EQ(run([&] { tapKey(SDLK_ESCAPE); }), std::vector<std::string>{"pause"});
 
-    // UI input off: pointer, touch, keys and scripted taps reach nobody.
+    // UI input off: pointer, touch, keys and scripted taps reach nobody
+    // while it is off; a key pressed meanwhile is acted on once it is back.
     input.SetAllEnabled(false);
     EXPECT_TRUE(run([&] {
                     Engine::Input::Deliver(At(T::PointerDown, resume));
@@ -414,6 +415,7 @@ TEST(ScreenStackTest, ButtonInputReachesTheScreenModelsThroughEveryLayer) {
                     input.Tap("HUDPauseButton");
                 }).empty());
     input.SetAllEnabled(true);
+    EXPECT_EQ(run([] {}), std::vector<std::string>{"pause"});
     EXPECT_EQ(run([&] { input.Tap("HUDPauseButton"); }), std::vector<std::string>{"pause"});
 }
 

@@ -244,8 +244,8 @@ TEST_F(StackFixture, ButtonInputReachesTheWidgetModelsByPointerTouchAndKeyboard)
     t.Step(15);
     events.clear();
 
-    // Held when input goes off and lifted unheard: the next press and release
-    // still reach the model, in that order.
+    // Held when input goes off and lifted while it is off: the release still
+    // reaches the model, and so do the next press and release, in that order.
     Engine::InputEvent key;
     key.key = SDLK_l;
     key.type = Engine::InputEventType::KeyDown;
@@ -261,8 +261,8 @@ TEST_F(StackFixture, ButtonInputReachesTheWidgetModelsByPointerTouchAndKeyboard)
         Engine::Input::Deliver(key);
         t.Step(15);
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"any pressed", "blue pressed", "any pressed", "blue pressed",
-                                                "blue released"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"any pressed", "blue pressed", "blue released", "any pressed",
+                                                "blue pressed", "blue released"}));
 }
 
 TEST_F(StackFixture, CommanderRunsGroupsInOrderSpacedInGameTimeAndHidesByItself) {

@@ -63,10 +63,14 @@ TEST_F(CharsMetaViewModelTest, ModelIsAnnouncedOncePerViewReadyAndOnlyWhileEnabl
     EXPECT_EQ(announced, 2);
     EXPECT_NE(model, first) << "every view-ready signal creates a new model";
 
+    // A new model takes over the wrestlers: the older one reaches nothing
+    // (every match announces one, and no stale holder may drive the pair).
+    first->DestroyCommand()();
+    EXPECT_TRUE(log->raised.empty()) << "an older model reaches nothing";
+    model->DestroyCommand()();
+    EXPECT_EQ(log->raised, std::vector<std::string>{"destroy"});
     // The flows may hold the models longer than the component lives: once it
     // is gone their commands reach nothing.
-    first->DestroyCommand()();
-    EXPECT_EQ(log->raised, std::vector<std::string>{"destroy"}) << "an older model still works";
     game.scene().Destroy(&vm->Object());
     game.Step();
     for (const auto& m : {first, model}) {

@@ -29,12 +29,18 @@ void GenericButtonComponent::OnEnable() {
     }
 }
 
+// The release stays heard while the button is away: a press it reported
+// must end with a release, even when the hold ends with the button hidden.
 void GenericButtonComponent::OnDisable() {
     if (auto* button = GetComponent<Engine::UIButton>()) {
         button->OnPress -= Engine::Bind(this, &GenericButtonComponent::OnPressedCallback);
-        button->OnRelease -= Engine::Bind(this, &GenericButtonComponent::OnReleaseCallback);
         button->OnClick -= Engine::Bind(this, &GenericButtonComponent::OnButtonClickedCallback);
     }
+}
+
+void GenericButtonComponent::OnDestroy() {
+    if (auto* button = GetComponent<Engine::UIButton>())
+        button->OnRelease -= Engine::Bind(this, &GenericButtonComponent::OnReleaseCallback);
 }
 
 Engine::Animator* GenericButtonComponent::EffectController() const { return _effectController.Get(); }
@@ -48,9 +54,17 @@ void GenericButtonComponent::OnPressedCallback() {
     if (_genericButtonPressedGE) _genericButtonPressedGE->Raise(Name());
 }
 
+// The effect plays a release only from its pressed state. One that is not
+// playing (the button hidden) or has started over since the press (the
+// button shown again while held) never enters its released state, so the
+// release is passed on at once.
 void GenericButtonComponent::OnReleaseCallback() {
-    if (auto* a = EffectController()) a->SetTrigger("Release");
-    if (_genericButtonReleasedGE) _genericButtonReleasedGE->Raise(Name());
+    Engine::Animator* a = EffectController();
+    const bool effectHeld =
+        a && a->IsActiveAndEnabled() && (a->IsTriggerPending("Pressed") || a->CurrentState() == "Pressed");
+    if (effectHeld) a->SetTrigger("Release");
+    else if (_releasedGE) _releasedGE->Raise(Name());
+    if (_genericButtonReleasedGE && IsActiveAndEnabled()) _genericButtonReleasedGE->Raise(Name());
 }
 
 }  // namespace UI::View

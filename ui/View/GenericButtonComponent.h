@@ -6,6 +6,10 @@
 //   release: shared released channel at once, then _releasedGE and _enteredNormalGE
 //            as the effect enters its released and normal states;
 //   click:   _buttonClickGE.
+// A release while the button is hidden (its effect not playing) raises
+// _releasedGE at once, and no shared channel: nothing on screen was let go.
+// So does one after the button has come back while held (its effect started
+// over from normal).
 #pragma once
 #include <memory>
 
@@ -40,6 +44,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Engine::Animator* EffectController() const;

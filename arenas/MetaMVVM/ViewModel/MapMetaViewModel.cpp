@@ -2,6 +2,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Errors.h"
+#include "foundation/Memory/ModelBlocks.h"
 
 namespace Map::MetaMVVM::ViewModel {
 
@@ -9,7 +10,8 @@ void MapMetaViewModel::MetaViewReadyCallback() { createModel(); }
 
 Engine::Task MapMetaViewModel::createModel() {
     co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
-    _model = std::make_shared<Model::MapModel>();
+    // A model per view-ready signal: every match brings the layer up again.
+    _model = Core::NewModel<Model::MapModel>();
     _model->SpawnCommand() += Engine::Bind(this, &MapMetaViewModel::spawn);
     _model->DestroyCommand() += Engine::Bind(this, &MapMetaViewModel::destroy);
     if (!_modelInitedGE)

@@ -4,6 +4,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Errors.h"
+#include "foundation/Memory/ModelBlocks.h"
 
 namespace Chars::MetaMVVM::ViewModel {
 
@@ -17,7 +18,10 @@ void CharsMetaViewModel::MetaViewReadyCallback() { createModel(); }
 
 Engine::Task CharsMetaViewModel::createModel() {
     co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
-    _model = std::make_shared<Model::CharsModel>();
+    // A model per view-ready signal (every match brings the layer up again);
+    // the one before it stops driving the wrestlers.
+    _commandSubscriptions.Clear();
+    _model = Core::NewModel<Model::CharsModel>();
     _commandSubscriptions.Add(_model, _model->SpawnCommand(), Bind(this, &CharsMetaViewModel::spawn));
     _commandSubscriptions.Add(_model, _model->ReleaseCommand(), Bind(this, &CharsMetaViewModel::release));
     _commandSubscriptions.Add(_model, _model->DestroyCommand(), Bind(this, &CharsMetaViewModel::destroy));
