@@ -53,8 +53,8 @@ struct OpenProblem {
     bool refused = false;
 };
 
-// Said of what SQLite reports while it reads the store under our write lock,
-// where no other process can change the file: a complaint about the bytes
+// An error SQLite reports while it reads the store under our write lock,
+// where no other process can change the file. A complaint about the bytes
 // ("malformed", "not a database", "unsupported file format", a schema it
 // cannot parse, "out of memory" for a damaged record asking an absurd size)
 // means the file is not a store. Locks, permissions and I/O errors say
