@@ -50,6 +50,13 @@ CLI::Validator Decimal(double max, bool fraction) {
         fmt::format("0..{}", static_cast<long long>(max)));
 }
 
+// A file name given as "" is a mistake (an unset shell variable, say), not
+// a request for the default.
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
+                          "FILE");
+}
+
 // WIDTHxHEIGHT in window points, each side within the bounds.
 CLI::Validator WindowSizeText() {
     return CLI::Validator(
@@ -81,7 +88,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
         ->check(Decimal(kMaxSeconds, true));
     app.add_option("--frames", out.frames, fmt::format("Stop after N frames; 0 to {}", kMaxFrames))
         ->check(Decimal(static_cast<double>(kMaxFrames), false));
-    app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)");
+    app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)")->check(NotEmpty());
     app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
     app.add_option("--window-screenshot", out.windowScreenshotPath,
                    "Write the last frame of the whole window as a PNG file, at its pixel size with the bars around "
@@ -112,6 +119,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
     app.add_option("--platform", out.platformFile,
                    "How the stand-ins of the phone services answer: a JSON file (see README \"Platform settings\")")
+        ->check(NotEmpty())
         ->check(CLI::ExistingFile);
     app.add_flag("--list-reminders", out.listReminders, "Print the scheduled reminders and stop");
     app.add_flag("--debug", out.debug, "Show the debug buttons");

@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // A closed terminal ends the game the same way: the window's place and
+    // the screenshot asked for are still saved. Started under nohup, the
+    // game keeps ignoring it.
+    if (std::signal(SIGHUP, OnSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     int code = 0;
     try {
         Engine::AssetDatabase::Directory();  // no game data is an error at start, not in the first round

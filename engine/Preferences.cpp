@@ -2,11 +2,13 @@
 
 #include <SDL2/SDL.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -34,19 +37,28 @@ using Value = std::variant<int32_t, float, std::string>;  // index + 1 = the sto
 constexpr int32_t kApplicationId = 0x47467066;
 constexpr const char* kSchema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kCreateIfMissing =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+// Another copy of the game opening or saving the same store holds its lock
+// for a few milliseconds; a lock held longer than this is reported, never
+// taken for damage.
+constexpr int kBusyWaitMs = 5000;
 
 // Why a file was rejected: corrupt means it is moved aside and replaced;
 // otherwise (locked, no permission, I/O error) the file is left alone.
+// `refused`: the file is not even read (a symbolic link).
 struct OpenProblem {
     std::string reason;
     bool corrupt = false;
+    bool refused = false;
 };
 
-// SQLite opened the file but rejects what is in it ("malformed", "not a
-// database", "unsupported file format", a schema it cannot parse): the file
-// is not a store. So is "out of memory" while reading a store of a few
-// pages: a damaged record asks for an absurd size. Locks, permissions and
-// I/O errors say nothing about the file's bytes, and leave it alone.
+// An error SQLite reports while it reads the store under our write lock,
+// where no other process can change the file. A complaint about the bytes
+// ("malformed", "not a database", "unsupported file format", a schema it
+// cannot parse, "out of memory" for a damaged record asking an absurd size)
+// means the file is not a store. Locks, permissions and I/O errors say
+// nothing about the file's bytes, and leave it alone.
 bool IsCorruptCode(int code) {
     switch (code & 0xff) {
         case SQLITE_BUSY:
@@ -93,6 +105,38 @@ std::optional<OpenProblem> Fail(sqlite3* db, int code, const std::string& what) 
     return OpenProblem{what + ": " + sqlite3_errmsg(db), IsCorruptCode(code)};
 }
 
+// Outside the locked read, only SQLite's own verdict on the bytes counts as
+// damage: anything else (a busy store, a failed set-up) leaves the file alone.
+std::optional<OpenProblem> FailOutsideRead(sqlite3* db, int code, const std::string& what) {
+    const int primary = code & 0xff;
+    return OpenProblem{what + ": " + sqlite3_errmsg(db), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB};
+}
+
+// The store and the journal files SQLite keeps beside it. A symbolic link
+// planted at any of them would make SQLite create or rewrite the file it
+// points to, so none is followed.
+std::optional<OpenProblem> RefuseLinks(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string name = path + suffix;
+        struct stat st{};
+        if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return OpenProblem{"\"" + name + "\" is a symbolic link, which is not followed", false, true};
+    }
+    return std::nullopt;
+}
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const std::string& path) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
 // The log holds one line per entry.
 std::string OneLine(std::string text) {
     for (size_t at; (at = text.find('\n')) != std::string::npos;) text.replace(at, 1, "; ");
@@ -125,7 +169,7 @@ std::optional<OpenProblem> CheckHeader(const std::string& path) {
 // Creates the file if needed and makes it private to the user: SQLite gives
 // its journal files the same mode as the database.
 std::optional<OpenProblem> CreatePrivateFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return OpenProblem{std::strerror(errno), false};
     const bool ok = ::fchmod(fd, 0600) == 0;
     const int err = errno;
@@ -182,6 +226,49 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
     }
     return target;
 }
+
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+// The per-user data folder, $XDG_DATA_HOME/GrappleFiesta/GrappleFiesta.
+// An empty or relative XDG_DATA_HOME counts as unset, as the XDG rule says
+// (otherwise the store would land under the current folder, or under "/"),
+// and so does such a HOME: the account's home folder is asked for instead.
+// With `create`, folders made on the way are private to the user (0700).
+// Empty, with SDL's error set, when no folder can be found (or made).
+std::string DataFolder(bool create) {
+    auto absolute = [](const char* value) { return value && value[0] == '/'; };
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); absolute(xdg)) {
+        base = xdg;
+    } else {
+        std::string home;
+        if (const char* env = std::getenv("HOME"); absolute(env)) {
+            home = env;
+        } else {
+            std::vector<char> buffer(16384);
+            passwd entry{}, *found = nullptr;
+            if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+                absolute(found->pw_dir))
+                home = found->pw_dir;
+        }
+        if (home.empty()) {
+            SDL_SetError("neither XDG_DATA_HOME nor HOME is an absolute folder, and the account has no home folder");
+            return {};
+        }
+        base = home + "/.local/share";
+    }
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    const std::string folder = base + "/GrappleFiesta/GrappleFiesta";
+    for (size_t at = 1; create && at != std::string::npos;) {
+        at = folder.find('/', at + 1);
+        const std::string part = folder.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            SDL_SetError("cannot make the folder \"%s\": %s", part.c_str(), std::strerror(errno));
+            return {};
+        }
+    }
+    return folder;
+}
+#endif
 
 struct Store {
     std::mutex mutex;
@@ -324,11 +411,17 @@ struct Store {
     }
 
     // Opens `file`, or explains why not. On success `db` and `saved` are set.
-    std::optional<OpenProblem> TryOpen(const std::string& file) {
+    // `examined` is the file the verdict is about, so that a file another
+    // copy of the game has replaced meanwhile is not moved aside for it.
+    std::optional<OpenProblem> TryOpen(const std::string& file, std::optional<FileId>& examined) {
+        if (auto problem = RefuseLinks(file)) return problem;
+        examined = IdOf(file);
         if (auto problem = CheckHeader(file)) return problem;
         if (auto problem = CreatePrivateFile(file)) return problem;
+        examined = IdOf(file);
         sqlite3* connection = nullptr;
-        const int openRc = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        const int openRc =
+            sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (openRc != SQLITE_OK) {
             OpenProblem problem{connection ? sqlite3_errmsg(connection) : sqlite3_errstr(openRc),
                                 IsCorruptCode(openRc)};
@@ -336,20 +429,12 @@ struct Store {
             return problem;
         }
         sqlite3_extended_result_codes(connection, 1);
-        // Another process holding the file briefly is waited for, not long enough
-        // to stall a frame for good.
-        sqlite3_busy_timeout(connection, 250);
+        sqlite3_busy_timeout(connection, kBusyWaitMs);
         // A rejected file must keep its bytes: no checkpoint into it on close.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-        bool isNew = false;
-        auto problem = Load(connection, isNew);
-        // The file itself could be opened for writing, so a store SQLite will
-        // only read has a header it cannot write to (damaged, or a format
-        // from elsewhere): as unusable as any other damage.
-        if (!problem && sqlite3_db_readonly(connection, "main") == 1)
-            problem = OpenProblem{"its header does not allow writing", true};
-        if (!problem) problem = Configure(connection, isNew);
+        auto problem = CheckAndSetUp(connection);
+        if (!problem) problem = Configure(connection);
         if (problem) {
             sqlite3_close_v2(connection);
             saved.clear();
@@ -360,24 +445,50 @@ struct Store {
         return std::nullopt;
     }
 
+    // Reads and checks the store and, when it is new, sets it up, all in one
+    // write transaction: a second copy of the game opening the same new file
+    // waits until the first has set it up, then finds a store like any other.
+    std::optional<OpenProblem> CheckAndSetUp(sqlite3* connection) {
+        const int begin = Exec(connection, "BEGIN IMMEDIATE");
+        if (begin != SQLITE_OK) {
+            // The file itself could be opened for writing, so a store SQLite
+            // will only read has a header it cannot write to (damaged, or a
+            // format from elsewhere): as unusable as any other damage.
+            if ((begin & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(connection, "main") == 1)
+                return OpenProblem{"its header does not allow writing", true};
+            return FailOutsideRead(connection, begin, "cannot lock it");
+        }
+        bool isNew = false;
+        auto problem = Load(connection, isNew);
+        if (!problem && isNew) {
+            const std::string setup =
+                "PRAGMA application_id=" + std::to_string(kApplicationId) + "; " + kCreateIfMissing;
+            if (Exec(connection, setup.c_str()) != SQLITE_OK)
+                problem = FailOutsideRead(connection, sqlite3_extended_errcode(connection), "cannot set it up");
+        }
+        if (!problem && Exec(connection, "COMMIT") != SQLITE_OK)
+            problem = FailOutsideRead(connection, sqlite3_extended_errcode(connection), "cannot set it up");
+        if (problem) Exec(connection, "ROLLBACK");
+        return problem;
+    }
+
     // Write-ahead log with a sync on every commit: a commit is on disk when
     // Save returns, and a kill at any point leaves the last committed state.
-    std::optional<OpenProblem> Configure(sqlite3* connection, bool isNew) {
-        {
+    std::optional<OpenProblem> Configure(sqlite3* connection) {
+        // Switching a new store to the log takes the file to itself, and
+        // SQLite gives up at once, without waiting, when another copy is
+        // setting the same file up: it is asked again until the wait is over.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMs);
+        for (;;) {
             Statement mode(connection, "PRAGMA journal_mode=WAL");
             const int rc = mode.Ok() ? sqlite3_step(mode.Get()) : mode.PrepareCode();
-            if (rc != SQLITE_ROW) return Fail(connection, rc, "cannot set its journal mode");
+            if (rc == SQLITE_ROW) break;
+            if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp)
+                return FailOutsideRead(connection, rc, "cannot set its journal mode");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (Exec(connection, "PRAGMA synchronous=FULL") != SQLITE_OK)
-            return Fail(connection, sqlite3_errcode(connection), "cannot set its sync mode");
-        if (!isNew) return std::nullopt;
-        const std::string setup = "BEGIN IMMEDIATE; PRAGMA application_id=" + std::to_string(kApplicationId) + "; " +
-                                  kSchema + "; COMMIT;";
-        if (Exec(connection, setup.c_str()) != SQLITE_OK) {
-            auto problem = Fail(connection, sqlite3_errcode(connection), "cannot set it up");
-            Exec(connection, "ROLLBACK");
-            return problem;
-        }
+            return FailOutsideRead(connection, sqlite3_extended_errcode(connection), "cannot set its sync mode");
         return std::nullopt;
     }
 
@@ -391,7 +502,7 @@ struct Store {
         for (const char* query : {"mode=ro", "immutable=1"}) {
             sqlite3* connection = nullptr;
             const int rc = sqlite3_open_v2(FileUri(file, query).c_str(), &connection,
-                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
             bool isNew = false;
             const bool loaded = rc == SQLITE_OK && !Load(connection, isNew);
             sqlite3_close_v2(connection);
@@ -402,19 +513,23 @@ struct Store {
     }
 
     bool OpenPath(const std::string& file) {
-        auto problem = TryOpen(file);
+        std::optional<FileId> examined;
+        auto problem = TryOpen(file, examined);
+        // Another copy of the game found the same damage first and has put a
+        // fresh store in its place: that one is opened, not moved aside.
+        if (problem && problem->corrupt && examined && IdOf(file) != examined) problem = TryOpen(file, examined);
         if (problem && problem->corrupt) {
             std::string moveError;
             if (auto target = MoveAside(file, moveError)) {
                 Log::Error("Preferences file \"{}\" is not a readable store ({}); moved it to \"{}\" and "
                            "starting with empty preferences",
                            file, problem->reason, *target);
-                problem = TryOpen(file);
+                problem = TryOpen(file, examined);
             } else {
                 problem->reason += "; it could not be moved aside (" + moveError + ")";
             }
         }
-        if (problem && !problem->corrupt && ReadOnly(file)) {
+        if (problem && !problem->corrupt && !problem->refused && ReadOnly(file)) {
             Log::Error("Preferences file \"{}\" cannot be written ({}); its preferences are read, but changes are "
                        "kept in memory only and will not last past this run",
                        file, problem->reason);
@@ -483,21 +598,25 @@ bool Preferences::Open(const std::string& path) {
 }
 
 std::string Preferences::DefaultPath() {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    const std::string folder = DataFolder(true);
+    return folder.empty() ? folder : folder + "/prefs.sqlite";
+#else
     char* folder = SDL_GetPrefPath("GrappleFiesta", "GrappleFiesta");
     if (!folder) return {};
     std::string path = std::string(folder) + "prefs.sqlite";
     SDL_free(folder);
     return path;
+#endif
 }
 
 std::string Preferences::DefaultPathUncreated() {
-    // SDL's rule for the folder, with XDG's: an empty or relative
-    // XDG_DATA_HOME counts as unset.
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && home[0] == '/') base = std::string(home) + "/.local/share";
-    else return {};
-    return (fs::path(base) / "GrappleFiesta" / "GrappleFiesta" / "prefs.sqlite").string();
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    const std::string folder = DataFolder(false);
+    return folder.empty() ? folder : folder + "/prefs.sqlite";
+#else
+    return DefaultPath();
+#endif
 }
 
 bool Preferences::OpenDefault() {

@@ -17,7 +17,11 @@
 //   last; the store then keeps working in memory (Save() returns false).
 // - When no file can be opened at all (a folder at the path is left alone),
 //   the error is logged and the store keeps working in memory (Save() then
-//   returns false).
+//   returns false). So it does when the file, or a journal file beside it,
+//   is a symbolic link: none is followed, read or changed.
+// - Copies of the game may share one file: each waits out the others' brief
+//   locks (a few seconds at most); a store that stays locked is reported and
+//   left alone, never taken for a damaged one.
 //
 // Usable before and without an Engine::Game; until Open() it is an empty
 // in-memory store. All operations are thread-safe.
@@ -33,14 +37,16 @@ public:
     // Returns true when a file backs the store, false when it runs in memory
     // (with the values of a file that could only be read, or empty).
     static bool Open(const std::string& path);
-    // Opens "prefs.sqlite" in SDL's per-user folder for GrappleFiesta
-    // ($XDG_DATA_HOME/GrappleFiesta/GrappleFiesta/ on Linux).
+    // Opens "prefs.sqlite" in the per-user data folder for GrappleFiesta
+    // ($XDG_DATA_HOME/GrappleFiesta/GrappleFiesta/ on Linux; an empty or
+    // relative XDG_DATA_HOME counts as unset: ~/.local/share). Folders made
+    // for it are private to the user (0700).
     static bool OpenDefault();
     // Drops unsaved changes, closes the file and leaves an empty in-memory store.
     static void Close();
     // The file behind the store; empty while it runs in memory.
     static std::string Path();
-    static std::string DefaultPath();  // empty when SDL cannot give a folder
+    static std::string DefaultPath();  // empty when no per-user folder can be found or made
     // Where DefaultPath() points, found without creating any folder (for
     // commands that only look); empty when there is no home folder.
     static std::string DefaultPathUncreated();

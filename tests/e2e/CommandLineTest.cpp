@@ -92,6 +92,9 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--seed", "0x10"}, "--seed: expected a number"},
         {{"--seed", "4294967296"}, "--seed: must be at most 4294967295"},
         {{"--sandbox", "-1"}, "--sandbox: must not be negative"},
+        // An empty file name is a mistake, not the default.
+        {{"--prefs", "", "--headless", "--frames", "1"}, "--prefs: must not be empty"},
+        {{"--platform", "", "--headless", "--frames", "1"}, "--platform: must not be empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());

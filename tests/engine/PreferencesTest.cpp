@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -344,18 +346,143 @@ TEST_F(PreferencesTest, ASaveThatCannotCommitKeepsTheChanges) {
     EXPECT_EQ(Preferences::GetInt("a"), 2);
 }
 
-TEST_F(PreferencesTest, OpenDefaultUsesThePerUserDataFolder) {
-    const char* old = getenv("XDG_DATA_HOME");
-    const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    const bool opened = Preferences::OpenDefault();
-    const std::string opened_path = Preferences::Path();
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+// Sets an environment variable (nullptr: unsets it) until the end of the scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = getenv(name)) _old = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
+    }
 
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened_path, dir + "/GrappleFiesta/GrappleFiesta/prefs.sqlite");
-    EXPECT_TRUE(fs::exists(opened_path));
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST_F(PreferencesTest, OpenDefaultUsesThePerUserDataFolder) {
+    const std::string home = dir + "/home", fallback = home + "/.local/share/GrappleFiesta/GrappleFiesta";
+    const struct {
+        const char* xdg;  // nullptr: unset
+        std::string folder;
+    } cases[] = {
+        {"<dir>/data", dir + "/data/GrappleFiesta/GrappleFiesta"},
+        {nullptr, fallback},
+        // Empty or relative counts as unset: never under "/" or the current folder.
+        {"", fallback},
+        {"data", fallback},
+        {"./data", fallback},
+        {"~/data", fallback},
+    };
+    const fs::path cwd = fs::current_path();
+    fs::create_directories(dir + "/cwd");
+    fs::current_path(dir + "/cwd");
+    fs::create_directories(home);
+    for (const auto& c : cases) {
+        const std::string xdg = c.xdg ? std::regex_replace(c.xdg, std::regex("<dir>"), dir) : "";
+        SCOPED_TRACE(c.xdg ? "XDG_DATA_HOME=\"" + xdg + "\"" : "XDG_DATA_HOME unset");
+        fs::remove_all(home + "/.local");
+        fs::remove_all(dir + "/data");
+        bool opened = false;
+        std::string opened_path;
+        {
+            ScopedEnv homeEnv("HOME", home.c_str());
+            ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg ? xdg.c_str() : nullptr);
+            EXPECT_EQ(Preferences::DefaultPath(), c.folder + "/prefs.sqlite");
+            opened = Preferences::OpenDefault();
+            opened_path = Preferences::Path();
+            Preferences::Close();
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(opened_path, c.folder + "/prefs.sqlite");
+        EXPECT_TRUE(fs::exists(opened_path));
+        EXPECT_TRUE(fs::is_empty(dir + "/cwd"));
+        // Every folder the game made on the way is private to the user.
+        for (fs::path made = c.folder; made != dir && made != home; made = made.parent_path())
+            EXPECT_EQ(Mode(made.string()), 0700u) << made;
+    }
+    fs::current_path(cwd);
+}
+
+TEST_F(PreferencesTest, ASymbolicLinkInPlaceOfTheStoreOrItsJournalIsNeverFollowed) {
+    const std::string target = dir + "/elsewhere";
+    const struct {
+        const char* link;   // beside the store
+        bool targetExists;
+    } cases[] = {
+        {"", true},
+        {"", false},
+        {"-wal", false},
+        {"-shm", false},
+        {"-journal", true},
+    };
+    for (const auto& c : cases) {
+        const std::string link = path + c.link;
+        SCOPED_TRACE(link + (c.targetExists ? " -> a file" : " -> nothing"));
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+        fs::remove(target);
+        if (c.targetExists) WriteBytes(target, "someone else's file");
+        fs::create_symlink(target, link);
+        {
+            Testing::LogRecorder log;
+            EXPECT_FALSE(Preferences::Open(path));
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find("\"" + link + "\" is a symbolic link"), std::string::npos) << log.errors[0];
+            // The game goes on with an in-memory store.
+            Preferences::SetString("TOS", "TRUE");
+            EXPECT_FALSE(Preferences::Save());
+            EXPECT_EQ(Preferences::GetString("TOS"), "TRUE");
+            Preferences::Close();
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::exists(target), c.targetExists);
+        if (c.targetExists) {
+            EXPECT_EQ(ReadBytes(target), "someone else's file");
+        }
+        EXPECT_TRUE(CorruptCopies().empty());
+    }
+}
+
+TEST_F(PreferencesTest, AStoreAnotherCopyHoldsIsWaitedForNotTakenForDamage) {
+    ASSERT_TRUE(Preferences::Open(path));
+    Preferences::SetInt("kept", 7);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Close();
+    const struct {
+        const char* name;
+        const char* sql;  // what the other copy runs before it holds the store
+    } cases[] = {
+        {"a set-up store, write-locked", "BEGIN EXCLUSIVE; INSERT OR REPLACE INTO prefs VALUES ('other', 1, 9)"},
+        {"a new store being set up", "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; DROP TABLE prefs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        // The other copy rolls back its change after a second: what it held is
+        // what the store had.
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        });
+        Testing::LogRecorder log;
+        const bool opened = Preferences::Open(path);
+        release.join();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+        EXPECT_EQ(Preferences::GetInt("kept"), 7);
+        EXPECT_FALSE(Preferences::HasKey("other"));
+        Preferences::SetInt("after", 1);
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+        EXPECT_TRUE(CorruptCopies().empty());
+    }
 }
 
 // One save of the stream below: every key tells the save number, so a state
