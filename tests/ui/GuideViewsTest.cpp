@@ -1,0 +1,78 @@
+// The HOLD buttons name what holds them: the seat's keys while the keyboard
+// or mouse plays, the pad's button once a pad plays that seat, nothing once
+// only touch is used.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "tests/support/TestGame.h"
+#include "ui/Authoring/WidgetScreens.h"
+#include "ui/View/UIBaseView.h"
+
+namespace {
+
+using Engine::InputEvent;
+using Engine::InputEventType;
+
+InputEvent Event(InputEventType type, int seat = -1) {
+    InputEvent e;
+    e.type = type;
+    e.key = SDLK_a;
+    e.x = e.y = 1;
+    e.finger = 7;
+    e.pad = 40 + seat;
+    e.padPlayer = seat;
+    return e;
+}
+
+struct Case {
+    const char* what;
+    std::vector<InputEvent> events;
+    const char* blue;  // "keys", "pad" or "none"
+    const char* red;
+};
+
+const char* Shown(Engine::Scene& scene, const std::string& seat) {
+    Engine::SceneObject* keys = scene.Find(seat + "PlayerButtonKeys");
+    Engine::SceneObject* pad = scene.Find(seat + "PlayerButtonPad");
+    if (!keys || !pad) return "missing";
+    if (keys->ActiveSelf() && pad->ActiveSelf()) return "both";
+    return keys->ActiveSelf() ? "keys" : pad->ActiveSelf() ? "pad" : "none";
+}
+
+TEST(HoldButtonKeys, FollowTheInputThePlayerUses) {
+    const std::vector<Case> cases{
+        {"nothing used yet", {}, "keys", "keys"},
+        {"a finger", {Event(InputEventType::FingerDown)}, "none", "none"},
+        {"a finger, then a key", {Event(InputEventType::FingerDown), Event(InputEventType::KeyDown)}, "keys", "keys"},
+        {"a finger, then the mouse", {Event(InputEventType::FingerDown), Event(InputEventType::PointerDown)}, "keys",
+         "keys"},
+        {"a pad in Blue's seat", {Event(InputEventType::PadAdded, 0)}, "pad", "keys"},
+        {"pads in both seats", {Event(InputEventType::PadAdded, 0), Event(InputEventType::PadAdded, 1)}, "pad", "pad"},
+        {"Blue's pad pulled out", {Event(InputEventType::PadAdded, 0), Event(InputEventType::PadRemoved, 0)}, "keys",
+         "keys"},
+        {"a pad, then only touch", {Event(InputEventType::PadAdded, 1), Event(InputEventType::FingerDown)}, "none",
+         "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestGame t{Engine::RenderBackend::Offscreen};
+        UI::View::UIBaseView::RegisterSharedChannels();
+        t.scene().BeginBuild();
+        auto blue = UI::Authoring::WidgetScreens::PlayerButton(t.scene(), PlayerButtonType::Blue);
+        auto red = UI::Authoring::WidgetScreens::PlayerButton(t.scene(), PlayerButtonType::Red);
+        t.scene().EndBuild();
+        t.Step(2);
+        blue.panel->OnShowPanelCallback();
+        red.panel->OnShowPanelCallback();
+        t.Step(30);
+        for (const auto& e : c.events) Engine::Input::Deliver(e);
+        t.Step();
+        EXPECT_STREQ(Shown(t.scene(), "Blue"), c.blue);
+        EXPECT_STREQ(Shown(t.scene(), "Red"), c.red);
+    }
+}
+
+}  // namespace
