@@ -21,10 +21,10 @@ struct GuideLook {
     Engine::Color youColor{255, 214, 64, 255};
     Engine::Color youPlate{28, 26, 38, 235};
     float youSize = 26;
-    std::string tip = "Tip: a short press just after WRESTLE! tips your rival over";
+    std::string tip = "Tip: a short press just after WRESTLE! tips them over";
     Engine::Color tipColor{255, 255, 255, 255};
     Engine::Color tipPlate{28, 26, 38, 215};
-    float tipSize = 23;
+    float tipSize = 22;
     std::string wonHint = "Rematch: PLAY AGAIN    Main menu: II at the top (Esc)";
     Engine::Color wonScoreColor{40, 36, 48, 255};
     float wonScoreSize = 56;

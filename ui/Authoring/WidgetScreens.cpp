@@ -375,12 +375,14 @@ Widget<GameGenericInfoPopup, PressButtonPopupViewModel> WidgetScreens::PressButt
         Line(sc, &card->Object(), "to open your wrestler's legs!", 30, Palette::Ink, 28);
         return card;
     });
-    // The tip on playing well, on a dark plate just under the card, in the
-    // first match of the run only: shown or not as the prompt shows.
+    // The tip on playing well, in the first match of the run only (shown or
+    // not as the prompt shows): on a dark plate at the foot of the screen,
+    // between the HOLD buttons, clear of the wrestlers and the marker over
+    // Blue. It hangs from the card, so it comes and goes with it.
     const GuideLook& guide = GuideLook::Get();
-    auto* tip = K::Box(s, &w.panel->_message->Object(), "PressButtonTip", {{0.5f, 1}, {820, 44}, {0, 56}});
-    K::Shape(tip, guide.tipPlate, UIShape::RoundedRect, 23);
-    K::Label(s, tip, guide.tip, guide.tipSize, guide.tipColor, true);
+    auto* tip = K::Box(s, &w.panel->_message->Object(), "PressButtonTip", {{0.5f, 1}, {680, 44}, {0, 392}});
+    K::Shape(tip, guide.tipPlate, UIShape::RoundedRect, 22);
+    K::Label(s, tip, guide.tip, guide.tipSize, guide.tipColor, false);
     auto matches = MatchesBegun();
     Command(&w.viewModel->Object(), w.viewModel->_showPopupGE, [panel = w.panel, tip, matches] {
         tip->SetActive(matches->Value <= 1);
@@ -662,14 +664,14 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         Line(s, &card->Object(), guide.wonHint, 25, Palette::Ink, -6);
         panel->_message = card;
         // The final score, winner first, written as the card shows (once a match).
-        Command(host, *shows[i], [panel, score, colour] {
-            auto& db = AssetDatabase::Instance();
-            using Core::Variables::IntVariable;
-            const int blue = db.GetOrCreate<IntVariable>("Match/BlueScore")->Value;
-            const int other = db.GetOrCreate<IntVariable>(db.GetOrCreate<IntVariable>("Match/GameType")->Value == 2
-                                                              ? "Match/RedScore"
-                                                              : "Match/BlackScore")
-                                  ->Value;
+        auto& db = AssetDatabase::Instance();
+        using Core::Variables::IntVariable;
+        Command(host, *shows[i], [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
+                                  blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
+                                  redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
+                                  blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
+            const int blue = blueStars->Value;
+            const int other = (type->Value == 2 ? redStars : blackStars)->Value;
             const bool blueWon = colour == CharType::Blue;
             score->text.assign(std::to_string(blueWon ? blue : other));
             score->text.append(" : ");

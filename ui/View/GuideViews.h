@@ -38,7 +38,7 @@ public:
     Engine::Color color{255, 214, 64, 255};
     Engine::Color plate{28, 26, 38, 235};
     float fontSize = 26;
-    float lift = 74;  // reference pixels from the head's centre up to the tag's centre
+    float lift = 58;  // reference pixels from the head's centre up to the tag's centre
 
     void Awake() override;
     int RenderOrder() const override;
