@@ -8,12 +8,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <map>
 #include <string>
 
 #include <unistd.h>
 
 #include "engine/Time.h"
+#include "platform/Ads/InterstitialCard.h"
+#include "platform/Dialogs/SystemDialog.h"
 #include "engine/UIInput.h"
 #include "scenes/Gallery.h"
 #include "scenes/Scenes.h"
@@ -112,5 +116,51 @@ TEST_F(MatchContrast, PromptsScoresAndTheWonCardReadAtThreeToOneOverTheArenas) {
                     }
         }
         EXPECT_GE(frames, 10) << "a match shows its prompts and scores";
+    }
+}
+
+// The screens outside the gallery: the loader's title, the desktop's dialogs
+// (the quit question among them) and the advert card, before and after its
+// countdown.
+TEST(TextContrast, TheTitleTheDialogsAndTheAdvertCardReadAtThreeToOne) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Scene&)> show;
+        int64_t afterMs;
+    };
+    const std::vector<Case> cases{
+        {"loader title", [](Engine::Scene& s) { Scenes::BuildStartupScene(s); }, 1500},
+        {"quit question",
+         [](Engine::Scene& s) {
+             Platform::SystemDialog::Show(s, {"Quit?", "", {{"QuitYesButton", "Yes"}, {"QuitNoButton", "No"}}},
+                                          [](int) {});
+         },
+         200},
+        {"permission dialog",
+         [](Engine::Scene& s) {
+             Platform::SystemDialog::Show(s, {"Allow Grapple Fiesta to send\nyou notifications?", "A line of text.",
+                                              {{"A", "Allow"}, {"B", "Don't allow"}}},
+                                          [](int) {});
+         },
+         200},
+        {"advert, counting down",
+         [](Engine::Scene& s) { Platform::Ads::InterstitialCard::Show(s, "network", "unit", {}); }, 500},
+        {"advert, closable", [](Engine::Scene& s) { Platform::Ads::InterstitialCard::Show(s, "network", "unit", {}); },
+         4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::TestGame t{Engine::RenderBackend::Offscreen};
+        Testing::TextContrast probe(t.game().GetRenderer());
+        t.scene().BeginBuild();
+        c.show(t.scene());
+        t.scene().EndBuild();
+        t.StepGameMs(c.afterMs);
+        t.game().RenderFrame();
+        const auto results = probe.Measure();
+        EXPECT_FALSE(results.empty()) << "it shows text";
+        const auto worst = probe.Worst();
+        Report(c.what, worst);
+        EXPECT_GE(worst.contrast, kMinimum) << "\"" << worst.text << "\"";
     }
 }

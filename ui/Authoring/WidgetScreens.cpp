@@ -383,11 +383,9 @@ Widget<GameGenericInfoPopup, PressButtonPopupViewModel> WidgetScreens::PressButt
     auto* tip = K::Box(s, &w.panel->_message->Object(), "PressButtonTip", {{0.5f, 1}, {680, 44}, {0, 392}});
     K::Shape(tip, guide.tipPlate, UIShape::RoundedRect, 22);
     K::Label(s, tip, guide.tip, guide.tipSize, guide.tipColor, false);
-    auto matches = MatchesBegun();
-    Command(&w.viewModel->Object(), w.viewModel->_showPopupGE, [panel = w.panel, tip, matches] {
-        tip->SetActive(matches->Value <= 1);
-        panel->OnShowPanelCallback();
-    });
+    // A channel calls its newest listener first: the tip is set before the prompt shows.
+    K::Listen(&w.viewModel->Object(), w.viewModel->_showPopupGE,
+              [tip, matches = MatchesBegun()] { tip->SetActive(matches->Value <= 1); });
     return w;
 }
 
