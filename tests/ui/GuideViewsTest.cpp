@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/UICanvas.h"
+#include "engine/UIGraphics.h"
 #include "tests/support/TestGame.h"
 #include "ui/Authoring/WidgetScreens.h"
 #include "ui/View/UIBaseView.h"
@@ -72,6 +74,9 @@ TEST(HoldButtonKeys, FollowTheInputThePlayerUses) {
         t.Step();
         EXPECT_STREQ(Shown(t.scene(), "Blue"), c.blue);
         EXPECT_STREQ(Shown(t.scene(), "Red"), c.red);
+        // HOLD sits in the middle of the button when nothing shows under it.
+        auto* hold = t.scene().Find("BluePlayerButtonEffect")->GetComponentInChildren<Engine::UIText>();
+        EXPECT_EQ(hold->GetComponent<Engine::RectTransform>()->offset.y == 0, std::string(c.blue) == "none");
     }
 }
 

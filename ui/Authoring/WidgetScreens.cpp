@@ -293,9 +293,10 @@ Widget<PlayerButtonPopup, GenericButtonPopupViewModel> WidgetScreens::PlayerButt
     panel->_playerButton->GetComponent<UIButton>()->playerPad = blue ? 0 : 1;
     // Under HOLD, what holds it: the seat's keys, or its pad's button.
     SceneObject* face = panel->_playerButton->_effectObject;
-    if (auto* hold = face->GetComponentInChildren<UIText>()) hold->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {250, 70}, {0, -16});
     const GuideLook& guide = GuideLook::Get();
     auto* hint = face->AddComponent<InputHintLabel>();
+    if (auto* hold = face->GetComponentInChildren<UIText>())
+        hint->_label = &hold->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {250, 70});
     hint->seat = blue ? 0 : 1;
     Placement under{{0.5f, 0.5f}, {230, 34}, {0, 40}};
     hint->_keys = K::Box(s, face, name + "PlayerButtonKeys", under);

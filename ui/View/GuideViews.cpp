@@ -15,6 +15,7 @@ void InputHintLabel::apply() {
     _shown = want;
     if (_keys) _keys->SetActive(want == Shown::Keys);
     if (_pad) _pad->SetActive(want == Shown::Pad);
+    if (_label) _label->offset.y = want == Shown::None ? 0 : -lift;
 }
 
 void PlayerMarker::Awake() {

@@ -6,6 +6,7 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/UICanvas.h"
 #include "foundation/Variables/IntVariable.h"
 
 namespace UI::View {
@@ -13,12 +14,15 @@ namespace UI::View {
 // On a seat's HOLD button: shows `_keys` (the keyboard keys) while the
 // keyboard or mouse plays, `_pad` instead once a pad plays that seat, and
 // neither once only touch is used (a finger went down, no key or mouse
-// button since). Only switches its objects when that changes.
+// button since); the button's own label `_label` moves up by `lift` to make
+// room while one shows. Only changes anything when what shows changes.
 class InputHintLabel : public Engine::Component {
 public:
     int seat = 0;  // 0 Blue, 1 the left wrestler
     Engine::SceneObject* _keys = nullptr;
     Engine::SceneObject* _pad = nullptr;
+    Engine::RectTransform* _label = nullptr;
+    float lift = 16;
 
     void OnEnable() override { apply(); }
     void Update() override { apply(); }
