@@ -117,7 +117,8 @@ void Input::Deliver(const InputEvent& e) {
     switch (e.type) {
         case InputEventType::FingerDown: g_touchOnly = true; break;
         case InputEventType::KeyDown:
-        case InputEventType::PointerDown: g_touchOnly = false; break;
+        case InputEventType::PointerDown:
+        case InputEventType::PadDown: g_touchOnly = false; break;
         case InputEventType::PadAdded:
         case InputEventType::PadRemoved:
             if (e.padPlayer >= 0 && e.padPlayer < 2) g_padSeated[e.padPlayer] = e.type == InputEventType::PadAdded;

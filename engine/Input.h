@@ -49,7 +49,7 @@ public:
     static const std::vector<InputEvent>& FrameEvents();
     // What the player has been using, followed from the events delivered (so
     // on-screen hints can name the right keys): a finger went down and no
-    // key or mouse button since; a pad plays for seat 0 (Blue) or 1 (Red).
+    // key, mouse or pad button since; a pad plays for seat 0 (Blue) or 1 (Red).
     static bool TouchOnly();
     static bool PadSeated(int seat);
 

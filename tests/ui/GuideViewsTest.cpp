@@ -57,6 +57,9 @@ TEST(HoldButtonKeys, FollowTheInputThePlayerUses) {
          "keys"},
         {"a pad, then only touch", {Event(InputEventType::PadAdded, 1), Event(InputEventType::FingerDown)}, "none",
          "none"},
+        {"a pad, touch, then the pad's button",
+         {Event(InputEventType::PadAdded, 1), Event(InputEventType::FingerDown), Event(InputEventType::PadDown, 1)},
+         "keys", "pad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

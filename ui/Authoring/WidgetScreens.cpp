@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "engine/Assets.h"
 #include "engine/UIButton.h"
 #include "foundation/Variables/IntVariable.h"
-#include "engine/Assets.h"
 #include "ui/Authoring/GuideLook.h"
 #include "ui/Authoring/WidgetKit.h"
 #include "ui/View/GuideViews.h"

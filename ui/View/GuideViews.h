@@ -13,8 +13,8 @@ namespace UI::View {
 
 // On a seat's HOLD button: shows `_keys` (the keyboard keys) while the
 // keyboard or mouse plays, `_pad` instead once a pad plays that seat, and
-// neither once only touch is used (a finger went down, no key or mouse
-// button since); the button's own label `_label` moves up by `lift` to make
+// neither once only touch is used (a finger went down, no key, mouse or
+// pad button since); the button's own label `_label` moves up by `lift` to make
 // room while one shows. Only changes anything when what shows changes.
 class InputHintLabel : public Engine::Component {
 public:
