@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/UICanvas.h"
 #include "engine/UIGraphics.h"
 #include "tests/support/TestGame.h"
+#include "ui/Authoring/GuideLook.h"
 #include "ui/Authoring/WidgetScreens.h"
 #include "ui/View/UIBaseView.h"
 
@@ -84,3 +88,47 @@ TEST(HoldButtonKeys, FollowTheInputThePlayerUses) {
 }
 
 }  // namespace
+
+// The shipped guide file says what the built-in texts say (so a broken file
+// changes nothing a player sees), and a bad value is named with its file.
+TEST(GuideLook, TheShippedFileMatchesTheBuiltInTextsAndABadValueIsNamed) {
+    using UI::Authoring::GuideLook;
+    const auto shipped = GuideLook::FromJson(Engine::AssetDatabase::LoadJson("ui/guide.json"), "guide.json");
+    const GuideLook built;
+    EXPECT_EQ(shipped.blueKeys, built.blueKeys);
+    EXPECT_EQ(shipped.leftKeys, built.leftKeys);
+    EXPECT_EQ(shipped.padButton, built.padButton);
+    EXPECT_EQ(shipped.you, built.you);
+    EXPECT_EQ(shipped.tip, built.tip);
+    EXPECT_EQ(shipped.tipSize, built.tipSize);
+    EXPECT_EQ(shipped.wonHint, built.wonHint);
+    EXPECT_EQ(shipped.quitTitle, built.quitTitle);
+    EXPECT_TRUE(shipped.textOutline == built.textOutline);
+    EXPECT_TRUE(shipped.tipPlate == built.tipPlate);
+
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        const char* message;
+    } bad[] = {
+        {"tip", 7, "\"tip\" must be a text"},
+        {"keysSize", 2, "\"keysSize\" must be a size from 8 to 200"},
+        {"youColor", nlohmann::json::array({255, 0}), "\"youColor\" must be [r, g, b] or [r, g, b, a]"},
+        {"textOutline", nlohmann::json::array({0, 0, 300}), "\"textOutline\" must be [r, g, b] or [r, g, b, a]"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.field);
+        auto json = Engine::AssetDatabase::LoadJson("ui/guide.json");
+        json[c.field] = c.value;
+        try {
+            GuideLook::FromJson(json, "ui/guide.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("ui/guide.json: ") + c.message), std::string::npos)
+                << e.what();
+        }
+    }
+    auto json = Engine::AssetDatabase::LoadJson("ui/guide.json");
+    json.erase("quitYes");
+    EXPECT_THROW(GuideLook::FromJson(json, "ui/guide.json"), std::runtime_error);
+}
