@@ -18,6 +18,8 @@
 namespace Engine {
 namespace {
 std::vector<InputEvent> g_frameEvents;
+bool g_touchOnly = false;
+bool g_padSeated[2] = {false, false};
 
 // A handful of keys at a time: a flat list with room kept, so a key press
 // never allocates.
@@ -94,6 +96,8 @@ void Input::RemoveListener(int id) {
 
 void Input::Reset() {
     g_frameEvents.clear();
+    g_touchOnly = false;
+    g_padSeated[0] = g_padSeated[1] = false;
     g_held.Clear();
     g_down.Clear();
     g_up.Clear();
@@ -105,7 +109,21 @@ void Input::BeginFrame() {
     g_up.Clear();
 }
 
+bool Input::TouchOnly() { return g_touchOnly; }
+bool Input::PadSeated(int seat) { return seat >= 0 && seat < 2 && g_padSeated[seat]; }
+
 void Input::Deliver(const InputEvent& e) {
+    switch (e.type) {
+        case InputEventType::FingerDown: g_touchOnly = true; break;
+        case InputEventType::KeyDown:
+        case InputEventType::PointerDown:
+        case InputEventType::PadDown: g_touchOnly = false; break;
+        case InputEventType::PadAdded:
+        case InputEventType::PadRemoved:
+            if (e.padPlayer >= 0 && e.padPlayer < 2) g_padSeated[e.padPlayer] = e.type == InputEventType::PadAdded;
+            break;
+        default: break;
+    }
     if (e.type == InputEventType::KeyDown) {
         if (!g_held.Has(e.key)) g_down.Add(e.key);
         g_held.Add(e.key);

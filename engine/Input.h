@@ -47,6 +47,11 @@ public:
     static bool GetKeyUp(const std::string& keyName);
     // Every event of the current frame, in arrival order.
     static const std::vector<InputEvent>& FrameEvents();
+    // What the player has been using, followed from the events delivered (so
+    // on-screen hints can name the right keys): a finger went down and no
+    // key, mouse or pad button since; a pad plays for seat 0 (Blue) or 1 (Red).
+    static bool TouchOnly();
+    static bool PadSeated(int seat);
 
     // Listeners hear each event as it is delivered (the UI toolkit is one), in
     // the order they were added. One added during a delivery first hears the

@@ -80,6 +80,7 @@ Renderer::~Renderer() {
 void Renderer::BeginFrame(Color clear) {
     if (!Draws()) return;
     ++_frame;
+    if (_probe) _probe->FrameBegun();
     if (_staticLayer) _staticLayer->Begin();
     DrawCommand c;
     c.kind = DrawKind::Clear;
@@ -136,6 +137,13 @@ bool Renderer::EncodeFrame(std::vector<unsigned char>& png, std::string& error) 
         EncodePng(static_cast<const uint32_t*>(shot->pixels), shot->w, shot->h, shot->pitch / 4, png, error);
     SDL_FreeSurface(shot);
     return ok;
+}
+
+const uint32_t* Renderer::FramePixels(int& pitch) {
+    if (!_surface) return nullptr;
+    ResolveStaticLayer();
+    pitch = _surface->pitch / 4;
+    return static_cast<const uint32_t*>(_surface->pixels);
 }
 
 bool Renderer::SavePng(const std::string& path) {
@@ -290,7 +298,8 @@ Vec2 Renderer::MeasureText(const std::string& text, float pixelSize, bool bold) 
     return {float(w), float(h)};
 }
 
-void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align, bool bold) {
+void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align, bool bold,
+                        bool backing) {
     if (!Draws() || !_text || text.empty() || c.a == 0) return;
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     TextCache::Entry* e = _text->GetForFrame(text, size, bold, _frame);
@@ -308,14 +317,16 @@ void Renderer::DrawText(const std::string& text, Vec2 anchor, float pixelSize, C
         ResolveStaticLayer();
         // Whole pixels, cut towards zero, as SDL places a copied texture.
         const int px = static_cast<int>(x), py = static_cast<int>(y);
+        int pw = e->w, ph = e->h;
         if (scaled) {
-            const int pw = std::max(1, static_cast<int>(std::lround(w))), ph = std::max(1, static_cast<int>(std::lround(h)));
+            pw = std::max(1, static_cast<int>(std::lround(w)));
+            ph = std::max(1, static_cast<int>(std::lround(h)));
             _raster->BlendMaskScaled(e->mask.data(), e->w, e->h, px, py, pw, ph, c);
-            _staticLayer->Damage(float(px), float(py), float(px + pw), float(py + ph));
         } else {
             _raster->BlendMask(e->mask.data(), e->w, e->h, e->w, px, py, c);
-            _staticLayer->Damage(float(px), float(py), float(px + e->w), float(py + e->h));
         }
+        _staticLayer->Damage(float(px), float(py), float(px + pw), float(py + ph));
+        if (_probe) _probe->Drawn({&text, c, backing, px, py, pw, ph, e->mask.data(), e->w, e->h});
         return;
     }
     if (!e->texture) {

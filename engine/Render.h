@@ -40,6 +40,28 @@ class StaticLayer;
 class TextCache;
 struct DrawCommand;
 
+// One text blend of the offscreen renderer, as a probe hears it: the 8-bit
+// coverage mask (maskW x maskH, rows packed) stretched over w x h pixels
+// with its top-left at (x, y). A backing is a text's shadow or outline,
+// drawn before the text itself.
+struct DrawnText {
+    const std::string* text = nullptr;
+    Color color;
+    bool backing = false;
+    int x = 0, y = 0, w = 0, h = 0;
+    const uint8_t* mask = nullptr;  // valid only during the call
+    int maskW = 0, maskH = 0;
+};
+
+// Hears every text the offscreen renderer blends (a legibility check that
+// needs to know where each text landed); told when a frame begins.
+class TextProbe {
+public:
+    virtual ~TextProbe() = default;
+    virtual void FrameBegun() {}
+    virtual void Drawn(const DrawnText& text) = 0;
+};
+
 class Renderer {
 public:
     static constexpr int kReferenceWidth = 1280;
@@ -82,8 +104,9 @@ public:
     void FillPolygon(std::span<const Vec2> points, Color c);
     void FillPolygon(std::initializer_list<Vec2> points, Color c) { FillPolygon({points.begin(), points.size()}, c); }
     void DrawLine(Vec2 a, Vec2 b, float thickness, Color c);
+    // `backing`: a shadow or outline behind a text (only a probe tells them apart).
     void DrawText(const std::string& text, Vec2 anchor, float pixelSize, Color c, TextAlign align = TextAlign::Center,
-                  bool bold = false);
+                  bool bold = false, bool backing = false);
     Vec2 MeasureText(const std::string& text, float pixelSize, bool bold = false);
 
     // World space through the current camera (y up, units of the camera size).
@@ -99,6 +122,12 @@ public:
 
     // The font files, checked at start; a missing file is a clear error.
     static std::string FontPath(bool bold);
+
+    // Offscreen: the probe told of every text blend (null: none), and the
+    // frame's pixels (ARGB, Width() x Height(), `pitch` pixels a row; null
+    // on the other backends).
+    void SetTextProbe(TextProbe* probe) { _probe = probe; }
+    const uint32_t* FramePixels(int& pitch);
 
     // How often the static layer was copied from its cache, and drawn.
     int StaticLayerHits() const;
@@ -120,6 +149,7 @@ private:
     std::vector<Vec2> _scratch;                  // screen points of the shape being drawn
     std::vector<SDL_Vertex> _vertices;           // Window only: the triangles of the shape
     const Camera* _camera = nullptr;
+    TextProbe* _probe = nullptr;
     int64_t _frame = 0;  // frames begun, for the text cache
 };
 

@@ -102,7 +102,16 @@ void UIText::Draw(Renderer& renderer, const UIPlacement& p) {
                                                                                : p.rect.x + p.rect.w / 2;
     Vec2 anchor{x, p.rect.y + p.rect.h / 2};
     if (shadowOffset.x != 0 || shadowOffset.y != 0)
-        renderer.DrawText(text, anchor + shadowOffset * p.scale.y, size, shadowColor.WithAlpha(p.alpha), align, bold);
+        renderer.DrawText(text, anchor + shadowOffset * p.scale.y, size, shadowColor.WithAlpha(p.alpha), align, bold,
+                          true);
+    if (outline > 0) {
+        // The text stamped at eight points of a circle: a rim about `outline` wide all round.
+        static constexpr float kRing[8][2] = {{1, 0},      {0.7071f, 0.7071f},  {0, 1},  {-0.7071f, 0.7071f},
+                                              {-1, 0},     {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+        const float r = outline * p.scale.y;
+        const Color rim = outlineColor.WithAlpha(p.alpha);
+        for (const auto& d : kRing) renderer.DrawText(text, anchor + Vec2{d[0] * r, d[1] * r}, size, rim, align, bold, true);
+    }
     renderer.DrawText(text, anchor, size, color.WithAlpha(p.alpha), align, bold);
 }
 

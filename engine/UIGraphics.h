@@ -48,6 +48,10 @@ public:
     bool bold = false;
     Vec2 shadowOffset{0, 0};
     Color shadowColor{0, 0, 0, 120};
+    // A rim of this width around every glyph (drawn under the text, over its
+    // shadow), so the text reads on any background; 0 draws none.
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 255};
 
 protected:
     void Draw(Renderer& renderer, const UIPlacement& placement) override;

@@ -5,6 +5,8 @@
 #include "engine/Assets.h"
 #include "foundation/Types/CharType.h"
 #include "scenes/AssetPaths.h"
+#include "ui/Authoring/GuideLook.h"
+#include "ui/View/GuideViews.h"
 #include "foundation/Events/Wire.h"
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
@@ -45,6 +47,15 @@ CharViewModel* BuildWrestler(Engine::Scene& scene, Engine::SceneObject* pair, Ch
         db.GetOrCreate<GameEvent>(right ? AssetPaths::kRightBodyTouchGroundGE : AssetPaths::kLeftBodyTouchGroundGE);
     rig.lowerLegView->_onGroundTouchGE = db.GetOrCreate<GameEvent>(
         right ? AssetPaths::kRightLowerLegTouchGroundGE : AssetPaths::kLeftLowerLegTouchGroundGE);
+    if (colour == CharType::Blue) {
+        // Which wrestler is yours, in a one-player match's first round.
+        const auto& guide = UI::Authoring::GuideLook::Get();
+        auto* marker = rig.head->AddComponent<UI::View::PlayerMarker>();
+        marker->text = guide.you;
+        marker->color = guide.youColor;
+        marker->plate = guide.youPlate;
+        marker->fontSize = guide.youSize;
+    }
     auto* vm = rig.root->AddComponent<CharViewModel>();
     vm->_openUpperLegViewGE = std::make_shared<GameEvent>();
     vm->_closeUpperLegViewGE = std::make_shared<GameEvent>();

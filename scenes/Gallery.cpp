@@ -104,7 +104,11 @@ std::vector<GalleryDirector::Shot> Shots(GalleryModels& m) {
         shots.push_back({"ScoreStarsHolder" + suffix, Has(holder), reveal,
                          {Do("hide", [&holder, colour] { holder->HideHolderCommand()(colour); }, Await::Hided)}});
         perColour("WinsStar", m.winsStar);
-        perColour("Won", m.won);
+        shots.push_back({"Won" + suffix, Has(m.won),
+                         {Do("final score", [colour] { SetFinalScore(colour, 3, colour == CharType::Red ? 2 : 1); },
+                             Await::Nothing),
+                          Do("show", [&m, colour] { m.won->ShowPopupCommand()(colour); }, Await::Showed)},
+                         {Do("hide", [&m, colour] { m.won->HidePopupCommand()(colour); }, Await::Hided)}});
     }
     for (auto& combo : ComboShots(m)) shots.push_back(std::move(combo));
     return shots;

@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/Assets.h"
+#include "foundation/Variables/IntVariable.h"
+
 namespace Scenes {
 
 namespace {
@@ -54,6 +57,10 @@ public:
         return add(std::string(ToString(c)) + " scores", [&m, c] { m.scores->ShowPopupCommand()(c); },
                    [&m, c] { m.scores->HidePopupCommand()(c); });
     }
+    Combo& Final(CharType winner, int loserStars, int gameType) {
+        _before.push_back({"final score", [=] { SetFinalScore(winner, loserStars, gameType); }, Await::Nothing});
+        return *this;
+    }
     Combo& Won(CharType c) {
         auto& m = _m;
         return add(std::string(ToString(c)) + " won", [&m, c] { m.won->ShowPopupCommand()(c); },
@@ -92,6 +99,16 @@ private:
 
 }  // namespace
 
+void SetFinalScore(CharType winner, int loserStars, int gameType) {
+    auto& db = Engine::AssetDatabase::Instance();
+    using Core::Variables::IntVariable;
+    db.GetOrCreate<IntVariable>("Match/GameType")->Value = gameType;
+    const CharType loser = winner != CharType::Blue ? CharType::Blue : gameType == 2 ? CharType::Red : CharType::Black;
+    for (CharType c : {CharType::Black, CharType::Blue, CharType::Red})
+        db.GetOrCreate<IntVariable>(std::string("Match/") + ToString(c) + "Score")->Value =
+            c == winner ? 5 : c == loser ? loserStars : 0;
+}
+
 std::vector<GalleryDirector::Shot> ComboShots(GalleryModels& m) {
     using P = PlayerButtonType;
     using C = CharType;
@@ -111,8 +128,8 @@ std::vector<GalleryDirector::Shot> ComboShots(GalleryModels& m) {
         // A score: the new star bursts while the popup shows.
         Combo(m, "Combo-Score").Holder(C::Black, 2).Holder(C::Blue, 3, true).Scores(C::Blue).Shot(),
         // The end of a match: result card, retry button and the HUD's back button.
-        Combo(m, "Combo-Won-1P").Holder(C::Black, 5).Holder(C::Blue, 3).Won(C::Black).Retry().Hud().Shot(),
-        Combo(m, "Combo-Won-2P").Holder(C::Red, 4).Holder(C::Blue, 5).Won(C::Blue).Retry().Hud().Shot(),
+        Combo(m, "Combo-Won-1P").Holder(C::Black, 5).Holder(C::Blue, 3).Final(C::Black, 3, 1).Won(C::Black).Retry().Hud().Shot(),
+        Combo(m, "Combo-Won-2P").Holder(C::Red, 4).Holder(C::Blue, 5).Final(C::Blue, 4, 2).Won(C::Blue).Retry().Hud().Shot(),
         // The pause popup over the rows; HUD and buttons are hidden while paused.
         Combo(m, "Combo-Pause").Holder(C::Black, 1).Holder(C::Blue, 2).Pause().Shot(),
     };

@@ -16,4 +16,9 @@ namespace Scenes {
 // after the other, takes the picture, then hides them in reverse order.
 std::vector<GalleryDirector::Shot> ComboShots(GalleryModels& models);
 
+// Sets the match's shared values as a finished match leaves them: the game
+// type, five stars for `winner` and `loserStars` for the other colour, so
+// the won card shows a score.
+void SetFinalScore(CharType winner, int loserStars, int gameType);
+
 }  // namespace Scenes

@@ -15,7 +15,13 @@ void TitleView::OnRender(Engine::Renderer& r) {
     r.FillRect({0, groundY, w, h - groundY}, {120, 72, 40, 255});
 
     // The name and the tagline sit above the wrestlers' heads, never on them.
-    r.DrawText("GRAPPLE FIESTA", {w / 2 + 4, 100 + 4}, 96, {120, 50, 20, 255}, Engine::TextAlign::Center, true);
+    // White on the gold sky needs its dark rim all round (and a drop below) to read.
+    const Engine::Color rim{120, 50, 20, 255};
+    r.DrawText("GRAPPLE FIESTA", {w / 2 + 4, 100 + 8}, 96, rim, Engine::TextAlign::Center, true, true);
+    static constexpr float kRing[8][2] = {{5, 0}, {3.5f, 3.5f}, {0, 5}, {-3.5f, 3.5f},
+                                          {-5, 0}, {-3.5f, -3.5f}, {0, -5}, {3.5f, -3.5f}};
+    for (const auto& d : kRing)
+        r.DrawText("GRAPPLE FIESTA", {w / 2 + d[0], 100 + d[1]}, 96, rim, Engine::TextAlign::Center, true, true);
     r.DrawText("GRAPPLE FIESTA", {w / 2, 100}, 96, {255, 255, 255, 255}, Engine::TextAlign::Center, true);
     r.DrawText("One button. Two wrestlers. Heads down!", {w / 2, 180}, 30, {90, 40, 20, 255});
 

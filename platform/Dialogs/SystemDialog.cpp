@@ -18,7 +18,7 @@ constexpr Color kDim{12, 10, 20, 170};
 constexpr Color kCard{250, 246, 236, 255};
 constexpr Color kInk{40, 36, 48, 255};
 constexpr Color kMuted{88, 84, 100, 255};
-constexpr Color kPositive{60, 186, 96, 255};
+constexpr Color kPositive{34, 142, 72, 255};  // white labels read on it at 4:1
 constexpr Color kNegative{132, 128, 146, 255};
 
 constexpr float kCardWidth = 1040;

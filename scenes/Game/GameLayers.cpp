@@ -3,6 +3,8 @@
 #include "engine/Errors.h"
 #include "platform/Review/DesktopReviewService.h"
 #include "scenes/Game/GameParts.h"
+#include "services/Input/MenuQuitPrompt.h"
+#include "ui/Authoring/GuideLook.h"
 
 namespace Scenes {
 
@@ -120,6 +122,16 @@ void BuildGameLayers(GameParts& parts) {
     parts.connector =
         scene.CreateObject("CharsButtonConnectorManager", services)->AddComponent<Services::CharsButtonConnectorManager>();
     parts.bot = scene.CreateObject("BotManager", services)->AddComponent<Logic::BotManager::BotManager>();
+#ifndef __EMSCRIPTEN__
+    {
+        // The desktop's way out: Escape on the main menu asks first.
+        const auto& guide = UI::Authoring::GuideLook::Get();
+        auto* quit = scene.CreateObject("MenuQuitPrompt", services)->AddComponent<Services::MenuQuitPrompt>();
+        quit->title = guide.quitTitle;
+        quit->yes = guide.quitYes;
+        quit->no = guide.quitNo;
+    }
+#endif
     parts.reviewService = std::make_shared<Platform::DesktopReviewService>(&scene);
 }
 

@@ -290,3 +290,43 @@ TEST_F(KeyboardPlay, TwoPadsPlayATwoPlayerGameAndAPadPulledOutInARoundPausesIt) 
 }
 
 }  // namespace
+
+// Escape on the main menu asks "Quit?": No, or Escape again, puts the menu
+// back with its focus where it was; Yes ends the game with status 0.
+TEST_F(KeyboardPlay, EscapeOnTheMainMenuAsksBeforeQuitting) {
+    Platform::PlatformSettings answered;
+    answered.permission = "allow";
+    answered.consent = "agree";
+    Load(answered);
+    WaitForScreen({"TOSAcceptButton"});
+    Press(SDLK_RETURN);
+    const Names menu{"MainSoundButton", "MainOnePlayerButton", "MainTwoPlayersButton"};
+    WaitForScreen(menu);
+    Press(SDLK_DOWN);
+    Press(SDLK_DOWN);
+    ASSERT_EQ(Ringed(), "MainTwoPlayersButton");
+    const Names question{"QuitNoButton", "QuitYesButton"};
+    for (SDL_Keycode answerNo : {SDLK_ESCAPE, SDLK_n}) {
+        SCOPED_TRACE(answerNo == SDLK_ESCAPE ? "No by Escape" : "No by focus and Enter");
+        Press(SDLK_ESCAPE);
+        WaitForScreen(question);
+        EXPECT_TRUE(log.Contains("Main menu: asked whether to quit"));
+        if (answerNo == SDLK_n) {
+            Press(SDLK_LEFT);  // to No by focus, as a player without a shortcut would
+            ASSERT_EQ(Ringed(), "QuitNoButton");
+            Press(SDLK_RETURN);
+        } else {
+            Press(SDLK_ESCAPE);
+        }
+        WaitForScreen(menu);
+        EXPECT_EQ(Ringed(), "MainTwoPlayersButton") << "focus is back where it was";
+        EXPECT_FALSE(log.Contains("Main menu: quit chosen"));
+    }
+    Press(SDLK_ESCAPE);
+    WaitForScreen(question);
+    Post(SDLK_RETURN, true);
+    t.Step(2);
+    Post(SDLK_RETURN, false);
+    EXPECT_EQ(t.game().Run([] { return false; }), 0);
+    EXPECT_TRUE(log.Contains("Main menu: quit chosen"));
+}

@@ -24,7 +24,7 @@ struct Palette {
     static constexpr Engine::Color Red{222, 62, 62, 255};
     static constexpr Engine::Color Black{44, 44, 54, 255};
     static constexpr Engine::Color Gold{255, 196, 36, 255};
-    static constexpr Engine::Color Green{60, 186, 96, 255};
+    static constexpr Engine::Color Green{34, 142, 72, 255};  // dark enough for white labels (4:1)
     static constexpr Engine::Color Card{250, 246, 236, 255};
     static constexpr Engine::Color Ink{40, 36, 48, 255};
     static constexpr Engine::Color White{255, 255, 255, 255};

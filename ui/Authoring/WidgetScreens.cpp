@@ -2,8 +2,12 @@
 
 #include <cctype>
 
+#include "engine/Assets.h"
 #include "engine/UIButton.h"
+#include "foundation/Variables/IntVariable.h"
+#include "ui/Authoring/GuideLook.h"
 #include "ui/Authoring/WidgetKit.h"
+#include "ui/View/GuideViews.h"
 
 namespace UI::Authoring {
 
@@ -62,13 +66,26 @@ void ButtonEvents(SceneObject* host, GenericButtonComponent* b, std::function<vo
     K::Listen(host, b->_buttonClickGE, std::move(clicked));
 }
 
+// A text over the arena, whatever its sky: a dark rim all round it.
+UIText* Rimmed(UIText* t, float width) {
+    t->outline = width;
+    t->outlineColor = GuideLook::Get().textOutline;
+    return t;
+}
+
 Animator* TextItem(Scene& s, SceneObject* parent, const std::string& name, const Placement& at,
                    const std::string& controller, const std::string& text, float size, Color color) {
     auto* item = K::Item(s, parent, name, at, controller);
     auto* t = K::Label(s, &item->Object(), text, size, color);
     t->shadowOffset = {0, 5};
     t->shadowColor = {0, 0, 0, 140};
+    Rimmed(t, size >= 100 ? 6 : 5);
     return item;
+}
+
+// How many matches have begun this run (the welcome popup opens each one).
+std::shared_ptr<Core::Variables::IntVariable> MatchesBegun() {
+    return AssetDatabase::Instance().GetOrCreate<Core::Variables::IntVariable>("Guide/MatchesBegun");
 }
 
 Animator* CardItem(Scene& s, SceneObject* parent, const std::string& name, const Placement& at,
@@ -166,8 +183,9 @@ Widget<MainPanel, MainPanelViewModel> WidgetScreens::Main(Scene& s, SceneObject*
     auto* t = K::Label(s, l, "GRAPPLE FIESTA", 100, Palette::Gold, true, &title);
     t->shadowOffset = {0, 8};
     t->shadowColor = {120, 40, 20, 255};
+    Rimmed(t, 5);
     Placement sub{{0.5f, 0.5f}, {1000, 50}, {0, 70}};
-    K::Label(s, l, "one-button ragdoll wrestling", 32, Palette::White, false, &sub);
+    Rimmed(K::Label(s, l, "one-button ragdoll wrestling", 32, GuideLook::Get().subtitleColor, true, &sub), 4);
     panel->_logo = logo;
     panel->_onePlayerButton = K::Button(s, root, "MainOnePlayerButton", {{0.5f, 0.5f}, {400, 110}, {0, 40}},
                                         {"1 PLAYER", Palette::Blue, UIShape::RoundedRect, 44,
@@ -273,6 +291,18 @@ Widget<PlayerButtonPopup, GenericButtonPopupViewModel> WidgetScreens::PlayerButt
     panel->_playerButton = K::Button(s, root, name + "PlayerButton", at, look);
     // The first pad plugged in plays Blue, the second Red.
     panel->_playerButton->GetComponent<UIButton>()->playerPad = blue ? 0 : 1;
+    // Under HOLD, what holds it: the seat's keys, or its pad's button.
+    SceneObject* face = panel->_playerButton->_effectObject;
+    const GuideLook& guide = GuideLook::Get();
+    auto* hint = face->AddComponent<InputHintLabel>();
+    if (auto* hold = face->GetComponentInChildren<UIText>())
+        hint->_label = &hold->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {250, 70});
+    hint->seat = blue ? 0 : 1;
+    Placement under{{0.5f, 0.5f}, {230, 34}, {0, 40}};
+    hint->_keys = K::Box(s, face, name + "PlayerButtonKeys", under);
+    K::Label(s, hint->_keys, blue ? guide.blueKeys : guide.leftKeys, guide.keysSize, guide.keysColor);
+    hint->_pad = K::Box(s, face, name + "PlayerButtonPad", under);
+    K::Label(s, hint->_pad, guide.padButton, guide.keysSize, guide.keysColor);
     auto* vm = AddViewModel<GenericButtonPopupViewModel>(s, root, name + "PlayerButton");
     SceneObject* host = &vm->Object();
     Command(host, vm->_showButtonGE, [panel] { panel->OnShowPanelCallback(); });
@@ -295,7 +325,9 @@ Widget<PlayerButtonArrowPopup, ButtonArrowViewModel> WidgetScreens::PlayerButton
     auto* arrow = K::Item(s, root, name + "Arrow", at, kInfoDrop);
     SceneObject* a = &arrow->Object();
     Placement hint{{0.5f, 0}, {300, 60}, {0, 0}};
-    K::Label(s, a, "HOLD ME!", 38, Palette::Gold, true, &hint)->shadowOffset = {0, 4};
+    auto* holdMe = K::Label(s, a, "HOLD ME!", 38, Palette::Gold, true, &hint);
+    holdMe->shadowOffset = {0, 4};
+    Rimmed(holdMe, 4);
     auto* tip = K::Box(s, a, "ArrowHead", {{0.5f, 1}, {110, 110}, {0, 0}});
     auto* head = K::Shape(tip, Palette::Gold, UIShape::TriangleDown);
     head->outline = 0;
@@ -336,7 +368,7 @@ Widget<GameGenericInfoPopup, VM> Prompt(Scene& s, SceneObject* parent, const std
 }  // namespace
 
 Widget<GameGenericInfoPopup, PressButtonPopupViewModel> WidgetScreens::PressButton(Scene& s, SceneObject* parent) {
-    return Prompt<PressButtonPopupViewModel>(s, parent, "PressButton", 20, [](Scene& sc, SceneObject* root) {
+    auto w = Prompt<PressButtonPopupViewModel>(s, parent, "PressButton", 20, [](Scene& sc, SceneObject* root) {
         // Narrow enough to leave both arrows' "HOLD ME!" labels (at the screen's
         // sides, above the player buttons) uncovered.
         auto* card = CardItem(sc, root, "PressButtonMessage", {{0.5f, 0}, {600, 150}, {0, 150}}, kInfoDrop);
@@ -344,6 +376,18 @@ Widget<GameGenericInfoPopup, PressButtonPopupViewModel> WidgetScreens::PressButt
         Line(sc, &card->Object(), "to open your wrestler's legs!", 30, Palette::Ink, 28);
         return card;
     });
+    // The tip on playing well, in the first match of the run only (shown or
+    // not as the prompt shows): on a dark plate at the foot of the screen,
+    // between the HOLD buttons, clear of the wrestlers and the marker over
+    // Blue. It hangs from the card, so it comes and goes with it.
+    const GuideLook& guide = GuideLook::Get();
+    auto* tip = K::Box(s, &w.panel->_message->Object(), "PressButtonTip", {{0.5f, 1}, {680, 44}, {0, 392}});
+    K::Shape(tip, guide.tipPlate, UIShape::RoundedRect, 22);
+    K::Label(s, tip, guide.tip, guide.tipSize, guide.tipColor, false);
+    // A channel calls its newest listener first: the tip is set before the prompt shows.
+    K::Listen(&w.viewModel->Object(), w.viewModel->_showPopupGE,
+              [tip, matches = MatchesBegun()] { tip->SetActive(matches->Value <= 1); });
+    return w;
 }
 
 Widget<GameGenericInfoPopup, ReadyPopupViewModel> WidgetScreens::Ready(Scene& s, SceneObject* parent) {
@@ -388,7 +432,11 @@ Widget<GameGenericWelcomePopup, WelcomePopupViewModel> WidgetScreens::Welcome(Sc
                                    {"LET'S GO!", Palette::Green, UIShape::RoundedRect, 38, kMainKeys});
     auto* vm = AddViewModel<WelcomePopupViewModel>(s, root, "Welcome");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
+    // Every match opens with this popup: it counts them for the first match's tip.
+    Command(host, vm->_showPopupGE, [panel, matches = MatchesBegun()] {
+        matches->ApplyChange(1);
+        panel->OnShowPanelCallback();
+    });
     Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->WelcomePopupShowedCallback(); }, [vm] { vm->WelcomePopupHidedCallback(); });
     ButtonEvents(host, panel->_okeyButton, [vm] { vm->OkeyButtonPressedCallback(); },
@@ -621,10 +669,28 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         K::Shape(band, ColourOf(colour), UIShape::RoundedRect, 28);
         Placement at{{0.5f, 0.5f}, {710, 80}, {0, 0}};
         K::Label(s, band, name + " takes the belt!", 52, Palette::White, true, &at);
-        Line(s, &card->Object(), "MATCH OVER", 44, {110, 104, 120, 255}, -96, true);
-        Line(s, &card->Object(), "PLAY AGAIN for a rematch, II for the menu", 27, Palette::Ink, -34);
+        const GuideLook& guide = GuideLook::Get();
+        Line(s, &card->Object(), "MATCH OVER", 34, {110, 104, 120, 255}, -112, true);
+        Placement scoreAt{{0.5f, 0.5f}, {680, guide.wonScoreSize * 1.3f}, {0, -64}};
+        auto* score = K::Label(s, &card->Object(), "", guide.wonScoreSize, guide.wonScoreColor, true, &scoreAt);
+        score->Object().name = name + "WonScore";
+        Line(s, &card->Object(), guide.wonHint, 25, Palette::Ink, -6);
         panel->_message = card;
-        Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
+        // The final score, winner first, written as the card shows (once a match).
+        auto& db = AssetDatabase::Instance();
+        using Core::Variables::IntVariable;
+        Command(host, *shows[i], [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
+                                  blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
+                                  redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
+                                  blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
+            const int blue = blueStars->Value;
+            const int other = (type->Value == 2 ? redStars : blackStars)->Value;
+            const bool blueWon = colour == CharType::Blue;
+            score->text.assign(std::to_string(blueWon ? blue : other));
+            score->text.append(" : ");
+            score->text.append(std::to_string(blueWon ? other : blue));
+            panel->OnShowPanelCallback();
+        });
         Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
         std::function<void()> showed, hided;
         switch (colour) {

@@ -1,0 +1,48 @@
+#include "ui/View/GuideViews.h"
+
+#include "engine/Assets.h"
+#include "engine/Game.h"
+#include "engine/Input.h"
+#include "engine/Render.h"
+
+namespace UI::View {
+
+void InputHintLabel::apply() {
+    const Shown want = Engine::Input::TouchOnly()        ? Shown::None
+                       : Engine::Input::PadSeated(seat) ? Shown::Pad
+                                                        : Shown::Keys;
+    if (want == _shown) return;
+    _shown = want;
+    if (_keys) _keys->SetActive(want == Shown::Keys);
+    if (_pad) _pad->SetActive(want == Shown::Pad);
+    if (_label) _label->offset.y = want == Shown::None ? 0 : -lift;
+}
+
+void PlayerMarker::Awake() {
+    auto& db = Engine::AssetDatabase::Instance();
+    _gameType = db.GetOrCreate<Core::Variables::IntVariable>("Match/GameType");
+    _blueScore = db.GetOrCreate<Core::Variables::IntVariable>("Match/BlueScore");
+    _blackScore = db.GetOrCreate<Core::Variables::IntVariable>("Match/BlackScore");
+}
+
+bool PlayerMarker::Shows() const {
+    return _gameType && _gameType->Value == 1 && _blueScore->Value == 0 && _blackScore->Value == 0;
+}
+
+int PlayerMarker::RenderOrder() const { return Engine::Game::kUiRenderOrder - 1; }
+
+void PlayerMarker::OnRender(Engine::Renderer& renderer) {
+    if (!Shows()) return;
+    const Engine::Vec3 p = GetTransform().Position();
+    const Engine::Vec2 head = renderer.WorldToScreen({p.x, p.y});
+    const Engine::Vec2 c{head.x, head.y - lift};
+    const float w = fontSize * 2.7f, h = fontSize * 1.5f;
+    renderer.FillRoundedRect({c.x - w / 2, c.y - h / 2, w, h}, h / 2, plate);
+    const float tip = fontSize * 0.45f;
+    renderer.FillPolygon({Engine::Vec2{c.x - tip, c.y + h / 2 - 1}, Engine::Vec2{c.x + tip, c.y + h / 2 - 1},
+                          Engine::Vec2{c.x, c.y + h / 2 + tip}},
+                         plate);
+    renderer.DrawText(text, c, fontSize, color, Engine::TextAlign::Center, true);
+}
+
+}  // namespace UI::View
