@@ -142,7 +142,7 @@ bool DesktopWindow::Handle(const SDL_Event& ev) {
 bool DesktopWindow::SaveWindowPng(const std::string& path) const {
     SDL_Renderer* renderer = _window ? SDL_GetRenderer(_window) : nullptr;
     if (!renderer) {
-        Log::Error("cannot save the window \"{0}\": there is no window", path);
+        Log::Fatal("cannot save the window \"{0}\": there is no window", path);
         return false;
     }
     int logicalW = 0, logicalH = 0, w = 0, h = 0;
@@ -159,7 +159,7 @@ bool DesktopWindow::SaveWindowPng(const std::string& path) const {
         error = IMG_GetError();
     }
     if (shot) SDL_FreeSurface(shot);
-    if (!ok) Log::Error("cannot save the window \"{0}\": {1}", path, error);
+    if (!ok) Log::Fatal("cannot save the window \"{0}\": {1}", path, error);
     return ok;
 }
 

@@ -74,7 +74,7 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--frames", "abc"}, "--frames: expected a number, got \"abc\""},
         {{"--seconds", "-1"}, "--seconds: must not be negative"},
         {{"--log-level", "loud"}, "--log-level"},
-        {{"--sandbox", "24"}, "--sandbox"},
+        {{"--sandbox", "64"}, "--sandbox: must be at most 63"},
         {{"--two-players"}, "needs --sandbox or --autoplay"},
         {{"--matches", "3"}, "--autoplay"},
         {{"--autoplay", "--matches", "0"}, "--matches"},
