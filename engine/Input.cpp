@@ -285,7 +285,7 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
                                                    std::find(t->second.begin(), t->second.end(), w[2]) == t->second.end()) {
                 std::string known;
                 for (const auto& name : t->second) known += (known.empty() ? "" : ", ") + name;
-                fail("\"" + verb + "\": there is no \"" + w[2] + "\" (one of " + known + ")");
+                fail("\"" + verb + "\": there is no \"" + Printable(w[2]) + "\" (one of " + known + ")");
             }
             e.type = InputEventType::Custom;
             e.verb = verb;
