@@ -25,7 +25,7 @@ Vec2 ReadVec2(const nlohmann::json& j, const std::string& file, const std::strin
         return {v, v};
     }
     if (j.is_array() && j.size() == 2) return ReadVec2InRange(j, file, key, range);
-    throw std::runtime_error("expected a number or [x, y], got " + j.dump());
+    throw std::runtime_error("expected a number or [x, y], got " + AssetExcerpt(j.dump()));
 }
 
 AnimPose ReadPose(const nlohmann::json& j, const std::string& file, const std::string& where) {
@@ -42,7 +42,7 @@ Ease ReadEase(const std::string& name) {
         {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
         {"OutBack", Ease::OutBack}};
     auto it = eases.find(name);
-    if (it == eases.end()) throw std::runtime_error("unknown ease \"" + name + "\"");
+    if (it == eases.end()) throw std::runtime_error("unknown ease \"" + AssetExcerpt(name) + "\"");
     return it->second;
 }
 
@@ -86,10 +86,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         for (auto& s : j.at("states")) {
             AnimatorStateDef def;
             def.name = s.at("name").get<std::string>();
+            const std::string state = "state \"" + AssetExcerpt(def.name) + "\"";  // for messages
             if (s.contains("clip")) {
                 auto& cj = s["clip"];
                 AnimationClip clip;
-                const std::string where = "state \"" + def.name + "\" clip";
+                const std::string where = state + " clip";
                 if (cj.contains("duration"))
                     clip.durationMs = ReadInRange(cj["duration"], sourceName, where + ".duration", kDurationMs);
                 clip.ease = ReadEase(cj.value("ease", std::string("Linear")));
@@ -97,7 +98,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 clip.to = ReadPose(cj.at("to"), sourceName, where + ".to");
                 def.clip = clip;
             }
-            if (s.contains("pose")) def.pose = ReadPose(s["pose"], sourceName, "state \"" + def.name + "\" pose");
+            if (s.contains("pose")) def.pose = ReadPose(s["pose"], sourceName, state + " pose");
             if (s.contains("behaviours"))
                 for (auto& b : s["behaviours"]) def.behaviours.push_back(b.get<std::string>());
             if (s.contains("transitions")) {
@@ -106,11 +107,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     tr.target = t.at("to").get<std::string>();
                     if (t.contains("trigger")) tr.trigger = t["trigger"].get<std::string>();
                     else if (!t.value("onEnd", false))
-                        throw std::runtime_error("state \"" + def.name + "\": a transition needs \"trigger\" or \"onEnd\"");
+                        throw std::runtime_error(state + ": a transition needs \"trigger\" or \"onEnd\"");
                     def.transitions.push_back(tr);
                 }
             }
-            if (c->IndexOf(def.name) >= 0) throw std::runtime_error("state \"" + def.name + "\" is defined twice");
+            if (c->IndexOf(def.name) >= 0) throw std::runtime_error(state + " is defined twice");
             c->states.push_back(std::move(def));
         }
     } catch (const AssetError&) {

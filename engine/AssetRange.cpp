@@ -31,6 +31,18 @@ Vec2 ReadVec2InRange(const nlohmann::json& value, const std::string& file, const
     return {ReadInRange(value[0], file, key + "[0]", range), ReadInRange(value[1], file, key + "[1]", range)};
 }
 
+std::string AssetExcerpt(const std::string& text) {
+    constexpr size_t kShown = 40;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) out += static_cast<char>(c);
+        else out += fmt::format("\\x{:02x}", c);
+    }
+    if (text.size() > kShown) out += fmt::format("... ({} bytes)", text.size());
+    return out;
+}
+
 void CheckCount(const std::string& file, const std::string& key, size_t count, size_t min, size_t max) {
     if (count < min || count > max)
         Fail(file, key, fmt::format("has {} entries, must have {} to {}", count, min, max));

@@ -26,6 +26,9 @@ float CheckInRange(const std::string& file, const std::string& key, double value
 float ReadInRange(const nlohmann::json& value, const std::string& file, const std::string& key, AssetRange range);
 // [x, y], each coordinate within `range`.
 Vec2 ReadVec2InRange(const nlohmann::json& value, const std::string& file, const std::string& key, AssetRange range);
+// A text from an asset file fit to quote in a message: at most 40 bytes,
+// control and non-ASCII bytes as \xNN, and the length when it was cut.
+std::string AssetExcerpt(const std::string& text);
 // A list's length, from `min` to `max` entries.
 void CheckCount(const std::string& file, const std::string& key, size_t count, size_t min, size_t max);
 

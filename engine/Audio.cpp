@@ -110,7 +110,7 @@ int Audio::LoadDefinitions(const std::string& relativePath) {
     CheckCount("assets/" + relativePath, "events", json["events"].size(), 0, kMaxSoundEvents);
     int count = 0;
     for (const auto& [name, definition] : json["events"].items()) {
-        SoundSynth::Definition d = SoundSynth::FromJson(definition, "assets/" + relativePath + " event \"" + name + "\"");
+        SoundSynth::Definition d = SoundSynth::FromJson(definition, "assets/" + relativePath + " event \"" + AssetExcerpt(name) + "\"");
         Register(name, SoundSynth::Render(d));
         ++count;
     }

@@ -21,7 +21,7 @@ SoundSynth::Waveform ParseWaveform(const std::string& text, const std::string& w
     if (text == "square") return W::Square;
     if (text == "saw") return W::Saw;
     if (text == "noise") return W::Noise;
-    throw AssetError(where + ": waveform \"" + text + "\" is not one of sine, triangle, square, saw, noise");
+    throw AssetError(where + ": waveform \"" + AssetExcerpt(text) + "\" is not one of sine, triangle, square, saw, noise");
 }
 
 float Number(const nlohmann::json& value, const std::string& where, const char* field, float min, float max) {

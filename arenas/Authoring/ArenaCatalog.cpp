@@ -68,7 +68,7 @@ public:
         const std::string s = v.get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
             s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            Fail(field, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + s + "\"");
+            Fail(field, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + Engine::AssetExcerpt(s) + "\"");
         auto byte = [&](size_t at) { return static_cast<uint8_t>(std::stoi(s.substr(at, 2), nullptr, 16)); };
         return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : uint8_t{255}};
     }
@@ -168,11 +168,11 @@ ArenaCatalog ArenaCatalog::FromJson(const json& doc, const std::string& file) {
         FieldReader r(file, "arena " + std::to_string(i));
         if (!r.Need(a, "name").is_string()) r.Fail("name", "must be a text");
         d.name = a["name"].get<std::string>();
-        r = FieldReader(file, "arena " + std::to_string(i) + " (" + d.name + ")");
+        r = FieldReader(file, "arena " + std::to_string(i) + " (" + Engine::AssetExcerpt(d.name) + ")");
         if (!r.Need(a, "address").is_string() || a["address"].get<std::string>().empty())
             r.Fail("address", "must be a non-empty asset path");
         d.address = a["address"].get<std::string>();
-        if (!addresses.insert(d.address).second) r.Fail("address", "repeats another arena's \"" + d.address + "\"");
+        if (!addresses.insert(d.address).second) r.Fail("address", "repeats another arena's \"" + Engine::AssetExcerpt(d.address) + "\"");
         if (a.contains("position")) d.position = r.Vec3(a["position"], "position", kArenaPosition);
         d.charsPosition = r.Vec3(r.Need(a, "charsPosition"), "charsPosition", kLocal);
         if (a.contains("friction")) d.friction = r.Number(a["friction"], "friction", kFriction);

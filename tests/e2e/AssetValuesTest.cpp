@@ -46,7 +46,7 @@ TEST(AssetValues, OutOfRangeValuesAreErrorsNamingFileKeyValueAndRange) {
         std::function<void(json&)> edit;
         std::vector<std::string> args;
         int exitCode;
-        const char* says;
+        std::string says;
     } cases[] = {
         // A bad rig is logged and the built-in one plays.
         {"wrestlers/rig.json", Set("/limbs/head/linearDrag", -1), kSandbox, 0,
@@ -59,6 +59,9 @@ TEST(AssetValues, OutOfRangeValuesAreErrorsNamingFileKeyValueAndRange) {
         {"arenas/arenas.json", Set("/arenas/0/floors/0/box/size", {3e38, 3}), kSandbox, 1,
          "arenas/arenas.json: arena 0 (Flat Ring): \"box.size[0]\" is 3e+38, must be 0.01 to 200"},
         {"arenas/arenas.json", Set("/frame/wallWidth", 3e38), kSandbox, 1, "frame: \"wallWidth\" is 3e+38, must be 0.05 to 10"},
+        // A huge text is quoted as a short excerpt.
+        {"arenas/arenas.json", Set("/arenas/0/look/floor", std::string(100000, 'C')), kSandbox, 1,
+         "\"look.floor\" must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + std::string(40, 'C') + "... (100000 bytes)\""},
         {"audio/sounds.json", Set("/events/GenericShowHideBegin/partials", json(20000, {2.0, 0.1})), kStart, 1,
          "sounds.json event \"GenericShowHideBegin\": \"partials\" has 20000 entries, must have 0 to 16"},
         {"audio/sounds.json",

@@ -47,7 +47,7 @@ void ReadLimb(const json& j, LimbConfig& l, const std::string& file, const std::
         if (s == "box") l.shape = LimbConfig::Shape::Box;
         else if (s == "circle") l.shape = LimbConfig::Shape::Circle;
         else if (s == "polygon") l.shape = LimbConfig::Shape::Polygon;
-        else throw std::runtime_error(where + ".shape is \"" + s + "\"; use \"box\", \"circle\" or \"polygon\"");
+        else throw std::runtime_error(where + ".shape is \"" + Engine::AssetExcerpt(s) + "\"; use \"box\", \"circle\" or \"polygon\"");
     }
     vec2("size", l.size, kLimbSize);
     number("radius", l.radius, kLimbSize);
