@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
+#include "engine/AssetRange.h"
+
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 
 #include <fmt/format.h>
 
+#include "arenas/Authoring/ArenaCatalog.h"
 #include "engine/Log.h"
 
 #ifndef GF_VERSION
@@ -17,7 +21,8 @@ namespace App {
 namespace {
 // Numbers on the command line are plain decimals: no sign, no exponent, no
 // hex, no "inf" or "nan", and within the flag's range, so a typo is an error
-// instead of a run that never ends (or ends at once).
+// instead of a run that never ends (or ends at once). A transform: it also
+// drops leading zeros, which the parser would otherwise take for octal.
 bool AllDigits(const std::string& text, size_t from, size_t to) {
     if (from >= to) return false;
     for (size_t i = from; i < to; ++i)
@@ -45,16 +50,36 @@ CLI::Validator Decimal(double max, bool fraction) {
             if (first != std::string::npos && first < intDigits && intDigits - first > 18)
                 return fmt::format("must be at most {}, got {}", static_cast<long long>(max), text);
             if (std::stod(text) > max) return fmt::format("must be at most {}, got {}", static_cast<long long>(max), text);
+            // Leading zeros go: the conversion after this would read "010" as octal 8.
+            const size_t keep = std::min(text.find_first_not_of('0'), intDigits == 0 ? 0 : intDigits - 1);
+            text.erase(0, keep);
             return {};
         },
         fmt::format("0..{}", static_cast<long long>(max)));
 }
 
-// A file name given as "" is a mistake (an unset shell variable, say), not
-// a request for the default.
+// A file or folder value: an empty one would be taken as "not given".
 CLI::Validator NotEmpty() {
-    return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
-                          "FILE");
+    return CLI::Validator([](std::string& text) { return text.empty() ? std::string("must not be empty") : std::string(); },
+                          "");
+}
+
+// The parser's message with every long or unprintable argument it quotes
+// replaced by its excerpt, so a huge or binary value is not echoed whole.
+std::string QuotedShort(std::string message, int argc, char** argv) {
+    auto shorten = [&message](const std::string& arg) {
+        const std::string shown = Engine::AssetExcerpt(arg);
+        if (arg.empty() || shown == arg) return;
+        for (size_t at = message.find(arg); at != std::string::npos; at = message.find(arg, at + shown.size()))
+            message.replace(at, arg.size(), shown);
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        shorten(arg);
+        // "--flag=value": the parser quotes the value alone.
+        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) shorten(arg.substr(eq + 1));
+    }
+    return message;
 }
 
 // WIDTHxHEIGHT in window points, each side within the bounds.
@@ -85,19 +110,24 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
                    fmt::format("Stop after S seconds of real time (virtual time when headless); a decimal number, 0 "
                                "to {}",
                                static_cast<long long>(kMaxSeconds)))
-        ->check(Decimal(kMaxSeconds, true));
+        ->transform(Decimal(kMaxSeconds, true));
     app.add_option("--frames", out.frames, fmt::format("Stop after N frames; 0 to {}", kMaxFrames))
-        ->check(Decimal(static_cast<double>(kMaxFrames), false));
+        ->transform(Decimal(static_cast<double>(kMaxFrames), false));
     app.add_option("--prefs", out.prefsPath, "Preferences file (default: the per-user data folder)")->check(NotEmpty());
-    app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file");
+    app.add_option("--screenshot", out.screenshotPath, "Write the last frame as a PNG file")->check(NotEmpty());
     app.add_option("--window-screenshot", out.windowScreenshotPath,
                    "Write the last frame of the whole window as a PNG file, at its pixel size with the bars around "
-                   "the picture (headless: the same as --screenshot)");
+                   "the picture (headless: the same as --screenshot)")
+        ->check(NotEmpty());
     app.add_option("--log-level", out.logLevel, "Log level: info, error or off")
         ->check(CLI::IsMember({"info", "error", "off"}));
-    app.add_option("--input-script", out.inputScript, "Play input events from a text file")->check(CLI::ExistingFile);
-    app.add_option("--sandbox", out.sandbox, "Load arena N (0 to 23) with a pair of wrestlers to try out")
-        ->check(Decimal(23, false));
+    app.add_option("--input-script", out.inputScript, "Play input events from a text file")
+        ->check(NotEmpty())
+        ->check(CLI::ExistingFile);
+    app.add_option("--sandbox", out.sandbox,
+                   "Load arena N with a pair of wrestlers to try out: 0 to one less than the arenas in "
+                   "assets/arenas/arenas.json (0 to 23 in the shipped one)")
+        ->transform(Decimal(static_cast<double>(Map::ArenaCatalog::kMaxArenas - 1), false));
     auto* autoplay = app.add_flag(
         "--autoplay", out.autoplay,
         "A scripted player plays: accepts the terms, starts a match, presses the player buttons at random (150 to "
@@ -109,14 +139,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
                                     "With --sandbox: a Blue and a Red wrestler instead of Blue and Black; with "
                                     "--autoplay: two-player matches");
     app.add_option("--matches", out.matches, "Autoplay: matches to play before going back to the menu (default 1)")
-        ->check(Decimal(1000000, false))
+        ->transform(Decimal(1000000, false))
         ->check(CLI::Range(1, 1000000))
         ->needs(autoplay);
     app.add_option("--seed", out.seed,
                    "Autoplay's random sequence (default 1) and the arena draw (default: from the clock); 0 to "
                    "4294967295")
-        ->check(Decimal(4294967295.0, false));
-    app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)");
+        ->transform(Decimal(4294967295.0, false));
+    app.add_option("--gallery", out.galleryDir, "Show every screen in turn and save one PNG each into DIR (headless)")
+        ->check(NotEmpty());
     app.add_option("--platform", out.platformFile,
                    "How the stand-ins of the phone services answer: a JSON file (see README \"Platform settings\")")
         ->check(NotEmpty())
@@ -137,7 +168,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
                    fmt::format("Frames a second, {} to {} (default 60); game speed is the same at any rate; "
                                "headless, each frame is 1/N s of virtual time",
                                kMinFps, kMaxFps))
-        ->check(Decimal(kMaxFps, false))
+        ->transform(Decimal(kMaxFps, false))
         ->check(CLI::Range(kMinFps, kMaxFps));
     try {
         app.parse(argc, argv);
@@ -154,7 +185,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
         std::cout << app.version() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "grapple-fiesta: " << e.what() << "\n\n" << app.help();
+        std::cerr << "grapple-fiesta: " << QuotedShort(e.what(), argc, argv) << "\n\n" << app.help();
         return 2;
     }
     return std::nullopt;

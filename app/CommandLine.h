@@ -27,7 +27,7 @@ struct Options {
     std::string windowScreenshotPath;  // the whole window, letterbox bars included
     std::string logLevel = "info";
     std::string inputScript;
-    std::optional<int> sandbox;   // arena index 0..23: the physics sandbox
+    std::optional<int> sandbox;   // arena index, below the catalogue's count: the physics sandbox
     bool twoPlayers = false;      // sandbox: a Blue-Red pair; game autoplay: two-player matches
     bool autoplay = false;        // a scripted player plays (the game, or the sandbox's buttons)
     int matches = 1;              // game autoplay: matches to play before going back to the menu

@@ -16,7 +16,9 @@
 #include "services/Debug/DebugButtons.h"
 #include "engine/UIInput.h"
 #include "foundation/Events/EventTrace.h"
+#include "scenes/ArenaLayers.h"
 #include "scenes/Gallery.h"
+#include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
 
@@ -112,7 +114,18 @@ int main(int argc, char** argv) {
     if (std::signal(SIGHUP, OnSignal) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     int code = 0;
     try {
-        Engine::AssetDatabase::Directory();  // no game data is an error at start, not in the first round
+        const std::string assets = Engine::AssetDatabase::Directory();  // no game data is an error at start
+        if (opt.sandbox) {
+            // The arenas a sandbox may load are the catalogue's, whatever their number.
+            const size_t arenas = Scenes::ArenaLayers::Catalog().arenas.size();
+            if (static_cast<size_t>(*opt.sandbox) >= arenas) {
+                std::cerr << fmt::format("grapple-fiesta: --sandbox {}: {}/{} holds {} arenas (0 to {})\n",
+                                         *opt.sandbox, assets, Map::ArenaCatalog::kDefaultFile, arenas, arenas - 1);
+                Engine::Preferences::Close();
+                SDL_Quit();
+                return 2;
+            }
+        }
         Engine::Game game(config);
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::GameOptions options;
@@ -123,6 +136,10 @@ int main(int argc, char** argv) {
             play.matches = opt.matches;
             play.twoPlayers = opt.twoPlayers;
             options.autoplay = play;
+            game.ExpectQuit([matches = opt.matches] {
+                return fmt::format("the autoplay finished {} of {} matches",
+                                   Scenes::GameAutoplay::MatchesOverInProcess(), matches);
+            });
         }
         Scenes::RegisterScenes(game, options);
         if (gallery) {
@@ -139,7 +156,7 @@ int main(int argc, char** argv) {
         // The last sounds of a short run still reach the device (or the file).
         if (auto* audio = game.FindSystem<Engine::Audio>()) audio->Drain(500);
     } catch (const std::exception& e) {
-        Engine::Log::Error("fatal: {}", e.what());
+        Engine::Log::Fatal("fatal: {}", e.what());
         code = 1;
     }
     Engine::Preferences::Close();

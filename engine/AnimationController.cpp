@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/AssetRange.h"
 #include "engine/Assets.h"
 #include "engine/FileReader.h"
 
@@ -14,18 +15,25 @@ namespace {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
-    if (j.is_number()) return {j.get<float>(), j.get<float>()};
-    if (j.is_array() && j.size() == 2) return {j[0].get<float>(), j[1].get<float>()};
-    (void)fallback;
-    throw std::runtime_error("expected a number or [x, y], got " + ValueExcerpt(j));
+// The range of every value of an animator file: poses are screen-sized at
+// most, and a clip lasts at most a minute.
+constexpr AssetRange kScale{-100, 100}, kAlpha{0, 1}, kOffset{-10000, 10000}, kDurationMs{0, 60000};
+
+// A number (both coordinates) or [x, y], each within `range`.
+Vec2 ReadVec2(const nlohmann::json& j, const std::string& file, const std::string& key, AssetRange range) {
+    if (j.is_number()) {
+        const float v = ReadInRange(j, file, key, range);
+        return {v, v};
+    }
+    if (j.is_array() && j.size() == 2) return ReadVec2InRange(j, file, key, range);
+    throw std::runtime_error("expected a number or [x, y], got " + AssetExcerpt(j.dump()));
 }
 
-AnimPose ReadPose(const nlohmann::json& j) {
+AnimPose ReadPose(const nlohmann::json& j, const std::string& file, const std::string& where) {
     AnimPose p;
-    if (j.contains("scale")) p.scale = ReadVec2(j["scale"], p.scale);
-    if (j.contains("alpha")) p.alpha = j["alpha"].get<float>();
-    if (j.contains("offset")) p.offset = ReadVec2(j["offset"], p.offset);
+    if (j.contains("scale")) p.scale = ReadVec2(j["scale"], file, where + ".scale", kScale);
+    if (j.contains("alpha")) p.alpha = ReadInRange(j["alpha"], file, where + ".alpha", kAlpha);
+    if (j.contains("offset")) p.offset = ReadVec2(j["offset"], file, where + ".offset", kOffset);
     return p;
 }
 
@@ -35,7 +43,7 @@ Ease ReadEase(const std::string& name) {
         {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
         {"OutBack", Ease::OutBack}};
     auto it = eases.find(name);
-    if (it == eases.end()) throw std::runtime_error("unknown ease \"" + name + "\"");
+    if (it == eases.end()) throw std::runtime_error("unknown ease \"" + AssetExcerpt(name) + "\"");
     return it->second;
 }
 
@@ -79,17 +87,19 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         for (auto& s : j.at("states")) {
             AnimatorStateDef def;
             def.name = s.at("name").get<std::string>();
+            const std::string state = "state \"" + AssetExcerpt(def.name) + "\"";  // for messages
             if (s.contains("clip")) {
                 auto& cj = s["clip"];
                 AnimationClip clip;
-                clip.durationMs = cj.value("duration", 0.0f);
-                if (clip.durationMs < 0) throw std::runtime_error("state \"" + def.name + "\": negative duration");
+                const std::string where = state + " clip";
+                if (cj.contains("duration"))
+                    clip.durationMs = ReadInRange(cj["duration"], sourceName, where + ".duration", kDurationMs);
                 clip.ease = ReadEase(cj.value("ease", std::string("Linear")));
-                if (cj.contains("from")) clip.from = ReadPose(cj["from"]);
-                clip.to = ReadPose(cj.at("to"));
+                if (cj.contains("from")) clip.from = ReadPose(cj["from"], sourceName, where + ".from");
+                clip.to = ReadPose(cj.at("to"), sourceName, where + ".to");
                 def.clip = clip;
             }
-            if (s.contains("pose")) def.pose = ReadPose(s["pose"]);
+            if (s.contains("pose")) def.pose = ReadPose(s["pose"], sourceName, state + " pose");
             if (s.contains("behaviours"))
                 for (auto& b : s["behaviours"]) def.behaviours.push_back(b.get<std::string>());
             if (s.contains("transitions")) {
@@ -98,13 +108,15 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                     tr.target = t.at("to").get<std::string>();
                     if (t.contains("trigger")) tr.trigger = t["trigger"].get<std::string>();
                     else if (!t.value("onEnd", false))
-                        throw std::runtime_error("state \"" + def.name + "\": a transition needs \"trigger\" or \"onEnd\"");
+                        throw std::runtime_error(state + ": a transition needs \"trigger\" or \"onEnd\"");
                     def.transitions.push_back(tr);
                 }
             }
-            if (c->IndexOf(def.name) >= 0) throw std::runtime_error("state \"" + def.name + "\" is defined twice");
+            if (c->IndexOf(def.name) >= 0) throw std::runtime_error(state + " is defined twice");
             c->states.push_back(std::move(def));
         }
+    } catch (const AssetError&) {
+        throw;  // names the file already
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("animator controller \"" + sourceName + "\": " + e.what());
     } catch (const std::runtime_error& e) {

@@ -15,7 +15,10 @@
 //         "transitions": [ { "onEnd": true, "to": "AfterShow" }, { "trigger": "HIDE", "to": "Hide" } ] } ] }
 // A clip without "from" starts from the pose the item has when the state is
 // entered. Durations are milliseconds of game time. Eases: Linear, InQuad,
-// OutQuad, InOutQuad, InCubic, OutCubic, OutBack.
+// OutQuad, InOutQuad, InCubic, OutCubic, OutBack. The ranges (each file's
+// "_comment" states them too): duration 0 to 60000 ms, alpha 0 to 1, scale
+// -100 to 100, offset -10000 to 10000; outside them is an AssetError naming
+// the file, the state, the key and the range.
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 

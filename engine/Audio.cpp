@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/AssetRange.h"
 #include "engine/Assets.h"
 #include "engine/AudioSynth.h"
 #include "engine/Errors.h"
@@ -106,9 +107,10 @@ int Audio::LoadDefinitions(const std::string& relativePath) {
     nlohmann::json json = AssetDatabase::LoadJson(relativePath);
     if (!json.is_object() || !json.contains("events") || !json["events"].is_object())
         throw AssetError("assets/" + relativePath + ": expected an object with \"events\": { name: sound, ... }");
+    CheckCount("assets/" + relativePath, "events", json["events"].size(), 0, kMaxSoundEvents);
     int count = 0;
     for (const auto& [name, definition] : json["events"].items()) {
-        SoundSynth::Definition d = SoundSynth::FromJson(definition, "assets/" + relativePath + " event \"" + name + "\"");
+        SoundSynth::Definition d = SoundSynth::FromJson(definition, "assets/" + relativePath + " event \"" + AssetExcerpt(name) + "\"");
         Register(name, SoundSynth::Render(d));
         ++count;
     }

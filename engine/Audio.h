@@ -80,7 +80,9 @@ public:
     void Register(const std::string& eventName, SoundBuffer sound);
     // Synthesises and registers every sound of a definitions file under
     // assets/ (default "audio/sounds.json"); AssetError naming the file when
-    // it cannot be read. Returns the number of events registered.
+    // it cannot be read or holds more than kMaxSoundEvents events. Returns
+    // the number of events registered.
+    static constexpr size_t kMaxSoundEvents = 64;
     int LoadDefinitions(const std::string& relativePath = "audio/sounds.json");
     bool Has(std::string_view eventName) const;
     const SoundBuffer* Find(std::string_view eventName) const;

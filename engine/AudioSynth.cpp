@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/AssetRange.h"
 #include "engine/Errors.h"
 #include "engine/FileReader.h"
 
@@ -21,16 +22,11 @@ SoundSynth::Waveform ParseWaveform(const std::string& text, const std::string& w
     if (text == "square") return W::Square;
     if (text == "saw") return W::Saw;
     if (text == "noise") return W::Noise;
-    throw AssetError(where + ": waveform \"" + Excerpt(text) + "\" is not one of sine, triangle, square, saw, noise");
+    throw AssetError(where + ": waveform \"" + AssetExcerpt(text) + "\" is not one of sine, triangle, square, saw, noise");
 }
 
 float Number(const nlohmann::json& value, const std::string& where, const char* field, float min, float max) {
-    if (!value.is_number()) throw AssetError(where + ": \"" + field + "\" must be a number");
-    float v = value.get<float>();
-    if (!(v >= min && v <= max))
-        throw AssetError(where + ": \"" + field + "\" is " + value.dump() + ", expected " + std::to_string(min) +
-                         " to " + std::to_string(max));
-    return v;
+    return ReadInRange(value, where, field, {min, max});
 }
 
 // One period of the waveform at phase p in [0, 1).
@@ -72,6 +68,7 @@ SoundSynth::Definition SoundSynth::FromJson(const nlohmann::json& json, const st
             d.decay = Number(value, where, "decay", 0, 50);
         } else if (key == "partials") {
             if (!value.is_array()) throw AssetError(where + ": \"partials\" must be a list of [ratio, gain]");
+            CheckCount(where, "partials", value.size(), 0, kMaxPartials);
             for (const auto& p : value) {
                 if (!p.is_array() || p.size() != 2)
                     throw AssetError(where + ": each partial must be [ratio, gain]");

@@ -29,6 +29,10 @@ public:
         float gain = 0;   // relative to the main oscillator
     };
 
+    // Each partial is one more oscillator per sample: a cap keeps the start
+    // (every sound is rendered then) to a few milliseconds.
+    static constexpr size_t kMaxPartials = 16;
+
     struct Definition {
         Waveform waveform = Waveform::Sine;
         float startHz = 440, endHz = 440;
@@ -46,7 +50,10 @@ public:
     };
 
     // Reads one definition; `where` names it in errors (file and event).
-    // Unknown fields and values out of range are AssetErrors.
+    // Unknown fields and values out of range are AssetErrors. The ranges:
+    // pitch 20 to 20000 Hz each, glide 0.01 to 1, lengthMs 5 to 5000, volume
+    // 0 to 1, attackMs 0 to 1000, decay 0 to 50, partials 0 to kMaxPartials
+    // of [ratio 0.1 to 16, gain 0 to 2], noise 0 to 4, noiseLowpassHz 20 to 20000.
     static Definition FromJson(const nlohmann::json& json, const std::string& where);
     // Renders a definition at Audio::kSampleRate. Deterministic (the noise
     // has a fixed seed).

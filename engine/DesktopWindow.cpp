@@ -1,12 +1,13 @@
 #include "engine/DesktopWindow.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/RenderPng.h"
 
 namespace Engine {
 
@@ -142,7 +143,7 @@ bool DesktopWindow::Handle(const SDL_Event& ev) {
 bool DesktopWindow::SaveWindowPng(const std::string& path) const {
     SDL_Renderer* renderer = _window ? SDL_GetRenderer(_window) : nullptr;
     if (!renderer) {
-        Log::Error("cannot save the window \"{0}\": there is no window", path);
+        Log::Fatal("cannot save the window \"{0}\": there is no window", path);
         return false;
     }
     int logicalW = 0, logicalH = 0, w = 0, h = 0;
@@ -154,12 +155,14 @@ bool DesktopWindow::SaveWindowPng(const std::string& path) const {
     bool ok = shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     SDL_RenderSetLogicalSize(renderer, logicalW, logicalH);
     std::string error = ok ? "" : SDL_GetError();
-    if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-        ok = false;
-        error = IMG_GetError();
-    }
+    // The same encoder and writer as the canvas's screenshots: written beside
+    // the name and renamed, and a file we may not write is left alone.
+    std::vector<uint8_t> png;
+    if (ok)
+        ok = EncodePng(static_cast<const uint32_t*>(shot->pixels), shot->w, shot->h, shot->pitch / 4, png, error) &&
+             WriteWholeFile(path, png, error);
     if (shot) SDL_FreeSurface(shot);
-    if (!ok) Log::Error("cannot save the window \"{0}\": {1}", path, error);
+    if (!ok) Log::Fatal("cannot save the window \"{0}\": {1}", path, error);
     return ok;
 }
 

@@ -296,6 +296,10 @@ int Game::Run(const std::function<bool()>& stop) {
         if (now < deadline) SDL_Delay(static_cast<uint32_t>((deadline - now) * 1000 / frequency));
         else if (now - deadline > period) deadline = now;
     }
+    if (!_quit && _expectQuit && LimitReached()) {
+        Log::Fatal("the run's frame or time limit ended it before it was done: {}", _expectQuit());
+        _exitCode = 1;
+    }
     _window.Remember();
     return Finish();
 }

@@ -100,6 +100,12 @@ public:
     int Finish();
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return _quit; }
+    // The run has a task that ends it with Quit (matches to play, pictures to
+    // save). If the config's frame or time limit stops the run first, Run
+    // reports it as an error with `progress()` ("2 of 37 pictures saved") and
+    // the exit code is 1: a run cut short is not a success. An empty function
+    // removes the expectation.
+    void ExpectQuit(std::function<std::string()> progress) { _expectQuit = std::move(progress); }
 
     template <class T>
     T& GetOrAddSystem() {
@@ -156,6 +162,7 @@ private:
     std::map<std::type_index, std::unique_ptr<FrameSystem>> _systems;
     std::vector<FrameSystem*> _systemOrder;
     std::string _pendingScene;
+    std::function<std::string()> _expectQuit;
     size_t _scriptPos = 0;
     std::vector<InputEvent> _posted, _posting;
     // The components drawn this frame, by render order then listing order

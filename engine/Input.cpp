@@ -61,6 +61,11 @@ std::map<std::string, VerbRange>& Verbs() {
     static std::map<std::string, VerbRange> verbs;
     return verbs;
 }
+// The names a verb's first argument may take, by verb (none listed: any).
+std::map<std::string, std::vector<std::string>>& VerbTargets() {
+    static std::map<std::string, std::vector<std::string>> targets;
+    return targets;
+}
 
 SDL_Keycode KeyFromName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()); }
 }  // namespace
@@ -152,6 +157,11 @@ void Input::Deliver(const InputEvent& e) {
 
 void InputScript::RegisterVerb(const std::string& verb, int minArgs, int maxArgs) {
     Verbs()[verb] = VerbRange{minArgs, maxArgs};
+}
+
+void InputScript::SetVerbTargets(const std::string& verb, std::vector<std::string> names) {
+    if (names.empty()) VerbTargets().erase(verb);
+    else VerbTargets()[verb] = std::move(names);
 }
 
 std::vector<ScriptedInput> InputScript::Load(const std::string& path) {
@@ -263,6 +273,12 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
         } else if (auto it = Verbs().find(verb); it != Verbs().end()) {
             if (static_cast<int>(argc) < it->second.minArgs || static_cast<int>(argc) > it->second.maxArgs)
                 fail("wrong number of arguments for \"" + verb + "\"");
+            if (auto t = VerbTargets().find(verb); t != VerbTargets().end() && argc >= 1 &&
+                                                   std::find(t->second.begin(), t->second.end(), w[2]) == t->second.end()) {
+                std::string known;
+                for (const auto& name : t->second) known += (known.empty() ? "" : ", ") + name;
+                fail("\"" + verb + "\": there is no \"" + Printable(w[2]) + "\" (one of " + known + ")");
+            }
             e.type = InputEventType::Custom;
             e.verb = verb;
             e.args.assign(w.begin() + 2, w.end());

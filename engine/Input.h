@@ -98,6 +98,10 @@ public:
 
     // Registers a custom verb taking between minArgs and maxArgs words.
     static void RegisterVerb(const std::string& verb, int minArgs, int maxArgs);
+    // The names a custom verb's first argument may take (for instance the
+    // buttons a "tap" can press): any other is an error of the script's line
+    // when it is parsed, not a miss at run time. Empty: any name.
+    static void SetVerbTargets(const std::string& verb, std::vector<std::string> names);
     // Reads and parses a script file. Only a regular file of at most
     // kMaxFileBytes is read (a FIFO or a device is refused before reading);
     // a malformed line throws InputScriptError naming file and line.

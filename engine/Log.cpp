@@ -37,12 +37,16 @@ bool Log::ParseLevel(const std::string& text, LogLevel& out) {
     return true;
 }
 
-void Log::Write(LogLevel level, const std::string& message) {
+void Log::Write(LogLevel level, const std::string& message) { Emit(level, message, false); }
+
+void Log::Fatal(const std::string& message) { Emit(LogLevel::Error, message, true); }
+
+void Log::Emit(LogLevel level, const std::string& message, bool always) {
     {
         std::lock_guard lock(g_observerMutex);
         if (g_observer) g_observer(level, message);
     }
-    if (level < g_level || g_level == LogLevel::Off) return;
+    if (!always && (level < g_level || g_level == LogLevel::Off)) return;
     const char* tag = level == LogLevel::Error ? "error" : "info";
     Logger().log(level == LogLevel::Error ? spdlog::level::err : spdlog::level::info, "[{}] [{} ms] {}", tag,
                  Time::GameTimeMs(), message);

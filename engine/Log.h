@@ -28,6 +28,13 @@ public:
         if (Wanted(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
     }
     static void Error(const std::string& message) { Write(LogLevel::Error, message); }
+    // An error that fails the run (its exit status is not 0): logged as an
+    // error, and written to stderr whatever the level, even "off".
+    template <class... A>
+    static void Fatal(fmt::format_string<A...> f, A&&... args) {
+        Fatal(fmt::format(f, std::forward<A>(args)...));
+    }
+    static void Fatal(const std::string& message);
 
     // Every entry is also handed to this observer (tests read the log with it),
     // whatever the level filter says. Pass an empty function to remove it.
@@ -36,6 +43,9 @@ public:
     // Whether a line of this level goes anywhere (the filter passes it or an
     // observer listens): a line nobody gets is not even formatted.
     static bool Wanted(LogLevel level);
+
+private:
+    static void Emit(LogLevel level, const std::string& message, bool always);
 };
 
 }  // namespace Engine

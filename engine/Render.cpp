@@ -148,13 +148,13 @@ const uint32_t* Renderer::FramePixels(int& pitch) {
 
 bool Renderer::SavePng(const std::string& path) {
     if (!Draws()) {
-        Log::Error("cannot save screenshot \"{}\": nothing is rendered", path);
+        Log::Fatal("cannot save screenshot \"{}\": nothing is rendered", path);
         return false;
     }
     std::vector<unsigned char> png;
     std::string error;
     if (!EncodeFrame(png, error) || !WriteWholeFile(path, png, error)) {
-        Log::Error("cannot write screenshot \"{}\": {}", path, error);
+        Log::Fatal("cannot write screenshot \"{}\": {}", path, error);
         return false;
     }
     return true;

@@ -92,7 +92,15 @@ bool EncodePng(const uint32_t* pixels, int width, int height, int pitchPixels, s
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
     struct stat info {};
-    const bool direct = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    const bool direct = exists && !S_ISREG(info.st_mode);
+    // A picture is renamed into place, which would replace a file we may not
+    // write: one that exists without write permission (for us, or marked
+    // read-only for everybody, which even root leaves alone) is refused.
+    if (exists && !direct && (::access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0)) {
+        error = "the file exists and is not writable (it is left as it is)";
+        return false;
+    }
     const std::string target = direct ? path : path + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

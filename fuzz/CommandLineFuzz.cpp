@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "arenas/Authoring/ArenaCatalog.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Check(!exit || *exit == 0 || *exit == 2, "unexpected exit code " + std::to_string(exit.value_or(-1)));
     if (!exit) {
         Fuzz::Check(options.matches >= 1, "matches below 1");
-        if (options.sandbox) Fuzz::Check(*options.sandbox >= 0 && *options.sandbox <= 23, "sandbox out of range");
+        if (options.sandbox) Fuzz::Check(*options.sandbox >= 0 && *options.sandbox < static_cast<int>(Map::ArenaCatalog::kMaxArenas), "sandbox out of range");
         if (options.seconds) Fuzz::Check(!(*options.seconds < 0), "negative seconds");
         if (options.frames) Fuzz::Check(*options.frames >= 0, "negative frames");
         if (options.window)

@@ -24,7 +24,7 @@ Engine::Task GalleryDirector::play(const Shot& shot, const Step& step, bool& ok)
     try {
         step.action();
     } catch (const std::exception& e) {
-        Engine::Log::Error("Gallery: {} of {} failed: {}", step.what, shot.name, e.what());
+        Engine::Log::Fatal("Gallery: {} of {} failed: {}", step.what, shot.name, e.what());
         ok = false;
         co_return;
     }
@@ -33,15 +33,25 @@ Engine::Task GalleryDirector::play(const Shot& shot, const Step& step, bool& ok)
     co_await Engine::WaitUntil(
         [this, &step, before, deadline] { return count(step.await) > before || Engine::Time::GameTimeMs() >= deadline; });
     if (count(step.await) > before) co_return;
-    Engine::Log::Error("Gallery: {} of {} did not complete within {} ms of game time", step.what, shot.name, timeoutMs);
+    Engine::Log::Fatal("Gallery: {} of {} did not complete within {} ms of game time", step.what, shot.name, timeoutMs);
     ok = false;
+}
+
+void GalleryDirector::Start() {
+    Engine::Game::Current().ExpectQuit(
+        [this] { return fmt::format("the gallery saved {} of {} pictures", _pictures, shots.size()); });
+    run();
+}
+
+void GalleryDirector::OnDestroy() {
+    if (Engine::Game::HasCurrent()) Engine::Game::Current().ExpectQuit({});
 }
 
 Engine::Task GalleryDirector::run() {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-        Engine::Log::Error("Gallery: cannot create \"{}\": {}", directory, error.message());
+        Engine::Log::Fatal("Gallery: cannot create \"{}\": {}", directory, error.message());
         Engine::Game::Current().Quit(1);
         co_return;
     }
@@ -49,7 +59,7 @@ Engine::Task GalleryDirector::run() {
         const int64_t deadline = Engine::Time::GameTimeMs() + timeoutMs;
         co_await Engine::WaitUntil([&shot, deadline] { return shot.ready() || Engine::Time::GameTimeMs() >= deadline; });
         if (!shot.ready()) {
-            Engine::Log::Error("Gallery: the screen model of {} was not announced within {} ms of game time",
+            Engine::Log::Fatal("Gallery: the screen model of {} was not announced within {} ms of game time",
                                shot.name, timeoutMs);
             _failed = true;
             continue;

@@ -40,7 +40,9 @@ public:
     void ScoreShowed() { ++_scoreShowed; }
     void EffectShowed() { ++_effectShowed; }
 
-    void Start() override { run(); }
+    // A frame or time limit that ends the run before the last picture is an error.
+    void Start() override;
+    void OnDestroy() override;
     bool Failed() const { return _failed; }
     int Pictures() const { return _pictures; }
 

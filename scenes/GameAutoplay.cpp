@@ -112,8 +112,15 @@ void GameAutoplay::Update() {
     }
 }
 
+namespace {
+int g_matchesOverInProcess = 0;
+}
+
+int GameAutoplay::MatchesOverInProcess() { return g_matchesOverInProcess; }
+
 void GameAutoplay::matchOver() {
     ++_matchesOver;
+    ++g_matchesOverInProcess;
     _typesOver |= _currentTwo ? 2u : 1u;
 }
 
@@ -198,7 +205,7 @@ void GameAutoplay::watchStall() {
     std::string where;
     for (auto* m : machines)
         if (m && m->CurrentState()) where += (where.empty() ? "" : ", ") + m->CurrentState()->ToString();
-    Engine::Log::Error("Autoplay: no flow state change for {0} ms of game time ({1})", quiet, where);
+    Engine::Log::Fatal("Autoplay: no flow state change for {0} ms of game time ({1})", quiet, where);
     _quitting = true;
     Engine::Game::Current().Quit(1);
 }

@@ -58,6 +58,9 @@ public:
 
     int MatchesStarted() const { return _matchesStarted; }
     int MatchesOver() const { return _matchesOver; }
+    // Matches finished by every autoplay of this process (a run reports it
+    // when its limit stops it before the autoplay is done).
+    static int MatchesOverInProcess();
     // A one-player and a two-player match have both ended (won or left).
     bool BothGameTypesOver() const { return _typesOver == 3u; }
     // The longest stretch of game time without a flow state change so far.

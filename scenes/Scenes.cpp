@@ -1,11 +1,28 @@
 #include "scenes/Scenes.h"
 
+#include "engine/Input.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/TitleView.h"
 
 namespace Scenes {
 
-void RegisterInputVerbs() {}
+const std::vector<std::string>& ButtonNames() {
+    static const std::vector<std::string> names{
+        // the screens
+        "TOSAcceptButton", "MainOnePlayerButton", "MainTwoPlayersButton", "MainSoundButton", "WelcomeOkayButton",
+        "BluePlayerButton", "RedPlayerButton", "HUDPauseButton", "PauseResumeButton", "PauseMainButton",
+        "RetryButton", "RateUsRateButton", "RateUsNoButton",
+        // the stand-ins' dialogs and the advert card
+        "PermissionAllowButton", "PermissionDenyButton", "ConsentAgreeButton", "ConsentDeclineButton",
+        "RatingOkayButton", "SystemDialogBackdrop", "InterstitialCloseButton", "InterstitialBackdrop",
+        // --debug
+        "DebugClearPrefsButton", "DebugInterstitialButton", "DebugReadyRateButton", "DebugShowRateButton"};
+    return names;
+}
+
+void RegisterInputVerbs() {
+    for (const char* verb : {"tap", "press", "release"}) Engine::InputScript::SetVerbTargets(verb, ButtonNames());
+}
 
 void RegisterScenes(Engine::Game& game, GameOptions options) {
     game.RegisterScene("Startup", BuildStartupScene);

@@ -18,8 +18,11 @@ struct GameOptions {
 
 void RegisterScenes(Engine::Game& game, GameOptions options = {});
 // The custom input-script verbs the scenes understand (InputScript::RegisterVerb).
-// Runs before an --input-script is parsed, so its lines may use them.
+// Runs before an --input-script is parsed, so its lines may use them: "tap",
+// "press" and "release" then take only the names of ButtonNames().
 void RegisterInputVerbs();
+// The object names of every button the game's scenes make.
+const std::vector<std::string>& ButtonNames();
 void BuildStartupScene(Engine::Scene& scene);
 void BuildGameScene(Engine::Scene& scene, const GameOptions& options = {});
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace Map {
 class ArenaCatalog {
 public:
     static constexpr const char* kDefaultFile = "arenas/arenas.json";
+    // How many arenas a catalogue may hold; outside 1..kMaxArenas the file is an error.
+    static constexpr size_t kMaxArenas = 64;
 
     ArenaFrame frame;
     std::vector<ArenaDefinition> arenas;

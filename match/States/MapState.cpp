@@ -9,10 +9,6 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-namespace {
-constexpr int32_t kArenaCount = 24;
-}
-
 MapState::MapState()
     : random(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
@@ -32,10 +28,10 @@ void MapState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
 Engine::Task MapState::enter() {
     co_await BaseWorkDone();
     _shuffledArray.assign(static_cast<size_t>(std::max<int32_t>(_mapCount, 0)), 0);
-    if (_spawnCount == kArenaCount) _spawnCount = 0;
+    if (_spawnCount >= _mapCount) _spawnCount = 0;
     std::iota(_shuffledArray.begin(), _shuffledArray.end(), 0);
     ShuffleIntArray(_shuffledArray);
-    // An arena count set below 24 in the scene must not read past the list.
+    // A spawn count set outside the list (or a catalogue of no arenas) must not read past it.
     if (_spawnCount < 0 || static_cast<size_t>(_spawnCount) >= _shuffledArray.size())
         throw Engine::ArgumentOutOfRangeError("_spawnCount", std::to_string(_spawnCount),
                                               "MapState: the arena draw is outside the " +

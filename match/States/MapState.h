@@ -17,6 +17,8 @@ public:
 
     IntReference _activeIndex;
     std::shared_ptr<Map::MetaMVVM::Model::IMapModel> _mapModel;
+    // The arenas in the catalogue (the scene sets it from the file; the
+    // shipped one has 24).
     int32_t _mapCount = 24;
     // Survives matches: neither a replay nor a teardown resets it.
     int32_t _spawnCount = 0;

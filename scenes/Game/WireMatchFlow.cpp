@@ -42,6 +42,7 @@
 //   KillGameState, PlayAgain   _showInterstitialGE        (the advert manager, once it exists)
 //   IdleState                  _pause/_resume/_resetBotGE BotManager (WireServices)
 #include "foundation/Events/Wire.h"
+#include "scenes/ArenaLayers.h"
 #include "scenes/Game/GameParts.h"
 
 namespace Scenes {
@@ -76,6 +77,7 @@ void WireMatchFlow(GameParts& parts, std::optional<uint32_t> arenaSeed) {
     auto* kill = sm->_killGameState = AddMatchState<KillGameState>(parts, root, "KillGameState");
     auto* welcome = sm->_welcomeState = AddMatchState<WelcomeState>(parts, root, "WelcomeState");
     auto* map = sm->_mapState = AddMatchState<MapState>(parts, root, "MapState");
+    map->_mapCount = static_cast<int32_t>(ArenaLayers::Catalog().arenas.size());  // the draw covers every arena
     auto* chars = sm->_charsState = AddMatchState<CharsState>(parts, root, "CharsState");
     auto* tutorial = sm->_tutorialState = AddMatchState<TutorialState>(parts, root, "TutorialState");
     auto* blueButton = sm->_blueButtonState = AddMatchState<BlueButtonState>(parts, root, "BlueButtonState");

@@ -59,11 +59,11 @@ TEST(ArenaCatalogTest, MalformedEntriesNameTheArenaAndTheField) {
         {R"({"charsPosition": [1]})", "\"charsPosition\" must be [x, y]"},
         {R"({"floors": []})", "\"floors\" must list at least one floor shape"},
         {R"({"floors": [{"disc": {}}]})", "must be a \"box\", a \"polygon\" or a \"chain\""},
-        {R"({"floors": [{"box": {"center": [0, 0], "size": [0, 1]}}]})", "\"box.size\" must be positive"},
+        {R"({"floors": [{"box": {"center": [0, 0], "size": [0, 1]}}]})", "\"box.size[0]\" is 0, must be 0.01 to 200"},
         {R"({"floors": [{"chain": [[1, 0], [0, 0]]}]})", "\"chain\" must run left to right"},
-        {R"({"floors": [{"polygon": [[0, 0], [1, 0]]}]})", "\"polygon\" must list at least 3 points"},
+        {R"({"floors": [{"polygon": [[0, 0], [1, 0]]}]})", "\"polygon\" has 2 entries, must have 3 to 8"},
         {R"({"look": {"floor": "grey"}})", "\"look.floor\" must be a colour"},
-        {R"({"friction": -1})", "\"friction\" must not be negative"},
+        {R"({"friction": -1})", "\"friction\" is -1, must be 0 to 10"},
     };
     for (const Case& c : cases) {
         nlohmann::json doc = good;

@@ -75,7 +75,7 @@ TEST(GameExecutable, BadFlagsAndValuesExitWith2AndAMessage) {
         {{"--frames", "abc"}, "--frames: expected a number, got \"abc\""},
         {{"--seconds", "-1"}, "--seconds: must not be negative"},
         {{"--log-level", "loud"}, "--log-level"},
-        {{"--sandbox", "24"}, "--sandbox"},
+        {{"--sandbox", "64"}, "--sandbox: must be at most 63"},
         {{"--two-players"}, "needs --sandbox or --autoplay"},
         {{"--matches", "3"}, "--autoplay"},
         {{"--autoplay", "--matches", "0"}, "--matches"},
@@ -243,4 +243,109 @@ TEST(GameExecutable, SandboxAutoplayIsTheSameGameWhateverTheRunLength) {
 
     auto endless = p.Run({"--headless", "--sandbox", "0", "--autoplay", "--seconds", "10000000", "--frames", "120"});
     EXPECT_EQ(endless.exitCode, 0) << endless.err;
+}
+
+TEST(GameExecutable, EmptyFileAndFolderValuesAreUsageErrors) {
+    GameProcess p;
+    for (const char* flag : {"--screenshot", "--window-screenshot", "--input-script", "--gallery"}) {
+        SCOPED_TRACE(flag);
+        auto run = p.Run({"--headless", "--frames", "2", flag, ""});
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(std::string(flag) + ": must not be empty"), std::string::npos) << run.err;
+    }
+}
+
+// A run that fails says why on stderr, whatever the log level: a frame or
+// time limit that ends it before its matches or pictures are done is a
+// failure too.
+TEST(GameExecutable, FailedAndCutShortRunsSayWhyEvenWithTheLogOff) {
+    GameProcess p;
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--headless", "--autoplay", "--matches", "5", "--seconds", "30"}, "the autoplay finished 0 of 5 matches"},
+        {{"--headless", "--autoplay", "--frames", "0"}, "the autoplay finished 0 of 1 matches"},
+        {{"--gallery", p.Dir() + "/gallery", "--seconds", "2"}, "the gallery saved 2 of 37 pictures"},
+        {{"--headless", "--frames", "5", "--screenshot", "/no/such/dir/shot.png"},
+         "cannot write screenshot \"/no/such/dir/shot.png\""},
+    };
+    for (const auto& c : cases)
+        for (const char* level : {"info", "off"}) {
+            SCOPED_TRACE(c.says + " at " + level);
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--log-level", level});
+            auto run = p.Run(args);
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        }
+}
+
+TEST(GameExecutable, ValuesAreReadAsWrittenAndQuotedShort) {
+    GameProcess p;
+    const std::string huge(100000, '7');
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        // Leading zeros are decimal, not octal: 010 is ten.
+        {{"--headless", "--autoplay", "--matches", "010", "--frames", "1"}, 1, "finished 0 of 10 matches"},
+        {{"--headless", "--sandbox", "010", "--seconds", "2"}, 0, "Sandbox: arena 10 "},
+        // A huge or binary value is quoted as a short printable excerpt.
+        {{"--frames", huge}, 2, "--frames: must be at most 600000000, got " + std::string(40, '7') + "... (100000 bytes)"},
+        {{"--seconds", "1" + std::string(5000, 'x')}, 2, "... (5001 bytes)"},
+        {{"--log-level", "of\x01\x7f"}, 2, "of\\x01\\x7f"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        auto run = p.Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.substr(0, 2000);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find(std::string(1000, '7')), std::string::npos) << "echoed whole";
+        EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    }
+}
+
+TEST(GameExecutable, AScreenshotOntoAFileWeMayNotWriteLeavesItAlone) {
+    GameProcess p;
+    for (const char* flag : {"--screenshot", "--window-screenshot"}) {
+        SCOPED_TRACE(flag);
+        const std::string kept = p.Dir() + "/kept.png";
+        std::filesystem::remove(kept);
+        std::ofstream(kept) << "an older picture";
+        ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+        auto run = p.Run({"--headless", "--frames", "5", flag, kept});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("\"" + kept + "\": the file exists and is not writable"), std::string::npos) << run.err;
+        std::stringstream now;
+        now << std::ifstream(kept).rdbuf();
+        EXPECT_EQ(now.str(), "an older picture");
+        struct stat info {};
+        ASSERT_EQ(::stat(kept.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0444u);
+        ::chmod(kept.c_str(), 0644);
+    }
+}
+
+TEST(GameExecutable, AScriptLineNamingNoButtonIsAnErrorWhenLoaded) {
+    GameProcess p;
+    const std::string script = p.Dir() + "/taps.txt";
+    const struct {
+        std::string line;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"2000 tap TOSAcceptButon", 2, ":2: \"tap\": there is no \"TOSAcceptButon\""},
+        {"2000 press BlackPlayerButton", 2, ":2: \"press\": there is no \"BlackPlayerButton\""},
+        {"2000 release 42", 2, ":2: \"release\": there is no \"42\""},
+        {"2000 tap TOSAcceptButton", 0, ""},  // a button of the game: the script loads and plays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::ofstream(script) << "100 key-down L\n" << c.line << "\n";
+        auto run = p.Run({"--headless", "--frames", "10", "--input-script", script});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.exitCode != 0) EXPECT_NE(run.err.find(script + c.says), std::string::npos) << run.err;
+    }
 }

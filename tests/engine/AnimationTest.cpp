@@ -145,6 +145,14 @@ TEST(AnimatorController, FaultyControllersAreClearErrorsNamingTheSource) {
          "unknown ease \"Wobbly\""},
         {R"({"entry":"A","states":[{"name":"A"},{"name":"A"}]})", "defined twice"},
         {R"({"states":[]})", "animator controller \"bad.json\""},
+        // Values out of range name the state, the key, the value and the range.
+        {R"({"entry":"A","states":[{"name":"A","clip":{"duration":1e9,"to":{}}}]})",
+         "\"state \"A\" clip.duration\" is 1000000000, must be 0 to 60000"},
+        {R"({"entry":"A","states":[{"name":"A","clip":{"duration":-5,"to":{}}}]})", "is -5, must be 0 to 60000"},
+        {R"({"entry":"A","states":[{"name":"A","pose":{"alpha":-0.5}}]})", "pose.alpha\" is -0.5, must be 0 to 1"},
+        {R"({"entry":"A","states":[{"name":"A","pose":{"scale":1e39}}]})", "pose.scale\" is 1e+39, must be -100 to 100"},
+        {R"({"entry":"A","states":[{"name":"A","clip":{"to":{"offset":[0,2e4]}}}]})",
+         "clip.to.offset[1]\" is 20000, must be -10000 to 10000"},
     };
     for (auto& c : cases) {
         try {

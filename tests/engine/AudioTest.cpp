@@ -188,6 +188,10 @@ TEST(AudioSynth, BadDefinitionsNameTheEventAndTheField) {
                    Case{R"({"lengthMs": 0})", "\"lengthMs\""},
                    Case{R"({"volume": 3})", "\"volume\""},
                    Case{R"({"lenghtMs": 80})", "unknown field \"lenghtMs\""},
+                   Case{R"({"pitch": [440, 1e39]})", "\"pitch\" is 1e+39, must be 20 to 20000"},
+                   Case{R"({"partials": [[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],
+                          [2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1],[2,0.1]]})",
+                        "\"partials\" has 17 entries, must have 0 to 16"},
                    Case{R"([1, 2])", "object"}}) {
         SCOPED_TRACE(c.json);
         try {

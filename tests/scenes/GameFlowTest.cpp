@@ -3,6 +3,7 @@
 // screen and listening, and the player buttons' keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/PlatformSettings.h"
 #include "scenes/Game/GameParts.h"
 #include "scenes/Scenes.h"
+#include "services/Debug/DebugButtons.h"
 #include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"
 
@@ -212,4 +214,24 @@ TEST_F(GameFlow, AnUnhandledTriggerIsLoggedWithTheMachinesMessageAndTheGameGoesO
     EXPECT_TRUE(StepUntil([&] { return Hears("WelcomeOkayButton"); })) << "the game keeps running";
 }
 
+}  // namespace
+
+namespace {
+// Input scripts may tap only the names the scenes list: a button the game
+// makes must be among them, or a script could never press it.
+TEST_F(GameFlow, EveryButtonOfTheGameSceneIsOneAnInputScriptMayName) {
+    Services::DebugButtons::SetEnabled(true);
+    Load();
+    std::vector<std::string> found;
+    std::function<void(Engine::SceneObject*)> walk = [&](Engine::SceneObject* o) {
+        if (o->GetComponent<Engine::UIButton>()) found.push_back(o->name);
+        for (auto* child : o->Children()) walk(child);
+    };
+    for (auto* root : t.game().ActiveScene()->Roots()) walk(root);
+    Services::DebugButtons::SetEnabled(false);
+    EXPECT_GE(found.size(), 12u);
+    const auto& names = Scenes::ButtonNames();
+    for (const auto& name : found)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is missing from ButtonNames()";
+}
 }  // namespace

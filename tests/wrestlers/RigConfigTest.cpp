@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <regex>
 #include <string>
 
 #include "engine/Assets.h"
+#include "engine/Errors.h"
 #include "wrestlers/Rig/RigConfig.h"
 
 using Chars::Rig::LimbConfig;
@@ -85,4 +88,48 @@ TEST(RigConfig, EveryShippedTuningValueCarriesItsComment) {
     check(rig, "rig", {"wrestlerLayer", "groundLayer"});
     for (auto& [name, limb] : rig.at("limbs").items()) check(limb, "limbs." + name, {"shape"});
     for (auto& [name, joint] : rig.at("joints").items()) check(joint, "joints." + name, {});
+}
+
+// Each comment ends with "[range A to B ...]": the loader takes both ends and
+// refuses a value just past either, naming the key.
+TEST(RigConfig, TheRangeInEveryCommentIsTheOneTheLoaderChecks) {
+    const json shipped = Engine::AssetDatabase::LoadJson("wrestlers/rig.json");
+    const std::regex range(R"(\[range (-?[0-9.]+) to (-?[0-9.]+))");
+    int checked = 0;
+    auto walk = [&](const json::json_pointer& at) {
+        for (auto& [key, value] : shipped[at].items()) {
+            if (key[0] == '_' || !(value.is_number() || value.is_array())) continue;
+            std::smatch m;
+            const std::string comment = shipped[at].value("_" + key, "");
+            ASSERT_TRUE(std::regex_search(comment, m, range)) << at.to_string() << "/" << key << ": " << comment;
+            const double lo = std::stod(m[1]), hi = std::stod(m[2]);
+            const double step = std::max(1e-3, std::abs(hi) * 1e-3);
+            // The same number in every coordinate (points and limits included).
+            auto with = [&](double v) {
+                json doc = shipped;
+                json& slot = doc[at / key];
+                if (slot.is_number()) slot = v;
+                else for (auto& x : slot) if (x.is_number()) x = v; else for (auto& y : x) y = v;
+                return doc;
+            };
+            SCOPED_TRACE(at.to_string() + "/" + key);
+            EXPECT_NO_THROW(RigConfig::FromJson(with(lo), "rig.json"));
+            EXPECT_NO_THROW(RigConfig::FromJson(with(hi), "rig.json"));
+            for (double outside : {lo - step, hi + step}) {
+                try {
+                    RigConfig::FromJson(with(outside), "rig.json");
+                    ADD_FAILURE() << "accepted " << outside;
+                } catch (const Engine::AssetError& e) {
+                    EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
+                    EXPECT_NE(std::string(e.what()).find(std::string(m[1]) + " to " + std::string(m[2])), std::string::npos)
+                        << e.what();
+                }
+            }
+            ++checked;
+        }
+    };
+    walk(json::json_pointer(""));
+    for (auto& [name, limb] : shipped.at("limbs").items()) walk(json::json_pointer("/limbs/" + name));
+    for (auto& [name, joint] : shipped.at("joints").items()) walk(json::json_pointer("/joints/" + name));
+    EXPECT_GE(checked, 45);
 }

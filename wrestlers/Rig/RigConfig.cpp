@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/AssetRange.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -11,62 +12,79 @@ namespace Chars::Rig {
 
 namespace {
 using nlohmann::json;
+using Engine::AssetRange;
+
+// The range of every value (also stated in rig.json's comments). Wide
+// around the shipped wrestler, narrow enough that the physics stays sane: a
+// limb is at least a few centimetres and at most a few metres, every body
+// has a real mass, and damping is never negative.
+constexpr AssetRange kHalfSpacing{0.1, 5};
+constexpr AssetRange kLimbSize{0.02, 5};     // box sides, circle radius, metres
+constexpr AssetRange kPoint{-5, 5};          // outline points and centres of mass, metres
+constexpr AssetRange kPosition{-10, 10};     // limb positions and joint anchors, metres
+constexpr AssetRange kAngle{-360, 360};      // degrees
+constexpr AssetRange kMass{0.01, 1000};      // kilograms
+constexpr AssetRange kFriction{0, 10};
+constexpr AssetRange kRestitution{0, 1};
+constexpr AssetRange kDrag{0, 100};          // linear and angular damping, per second
+constexpr AssetRange kMotorTorque{0, 100000};  // newton-metres
 
 // A layer number: a number far outside int's range cannot be converted.
-int ReadLayer(const json& j, const std::string& where) {
-    if (!j.is_number() || !(j.get<double>() >= 0 && j.get<double>() <= 31))
-        throw std::runtime_error(where + " must be a layer between 0 and 31");
-    return j.get<int>();
+int ReadLayer(const json& j, const std::string& file, const std::string& where) {
+    return static_cast<int>(Engine::ReadInRange(j, file, where, {0, 31}));
 }
 
-Engine::Vec2 ReadVec2(const json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw std::runtime_error(where + " must be an array of two numbers");
-    return {j[0].get<float>(), j[1].get<float>()};
-}
-
-void ReadLimb(const json& j, LimbConfig& l, const std::string& where) {
+void ReadLimb(const json& j, LimbConfig& l, const std::string& file, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + " must be an object");
+    auto number = [&](const char* key, float& out, AssetRange range) {
+        if (j.contains(key)) out = Engine::ReadInRange(j[key], file, where + "." + key, range);
+    };
+    auto vec2 = [&](const char* key, Engine::Vec2& out, AssetRange range) {
+        if (j.contains(key)) out = Engine::ReadVec2InRange(j[key], file, where + "." + key, range);
+    };
     if (j.contains("shape")) {
         std::string s = j.at("shape").get<std::string>();
         if (s == "box") l.shape = LimbConfig::Shape::Box;
         else if (s == "circle") l.shape = LimbConfig::Shape::Circle;
         else if (s == "polygon") l.shape = LimbConfig::Shape::Polygon;
-        else throw std::runtime_error(where + ".shape is \"" + s + "\"; use \"box\", \"circle\" or \"polygon\"");
+        else throw std::runtime_error(where + ".shape is \"" + Engine::AssetExcerpt(s) + "\"; use \"box\", \"circle\" or \"polygon\"");
     }
-    if (j.contains("size")) l.size = ReadVec2(j["size"], where + ".size");
-    if (j.contains("radius")) l.radius = j["radius"].get<float>();
+    vec2("size", l.size, kLimbSize);
+    number("radius", l.radius, kLimbSize);
     if (j.contains("points")) {
         l.points.clear();
         if (!j["points"].is_array()) throw std::runtime_error(where + ".points must be an array of points");
+        Engine::CheckCount(file, where + ".points", j["points"].size(), 3, 8);
         for (size_t i = 0; i < j["points"].size(); ++i)
-            l.points.push_back(ReadVec2(j["points"][i], where + ".points[" + std::to_string(i) + "]"));
+            l.points.push_back(
+                Engine::ReadVec2InRange(j["points"][i], file, where + ".points[" + std::to_string(i) + "]", kPoint));
     }
-    if (j.contains("angularDrag")) l.angularDrag = j["angularDrag"].get<float>();
-    if (j.contains("linearDrag")) l.linearDrag = j["linearDrag"].get<float>();
-    if (j.contains("position")) l.position = ReadVec2(j["position"], where + ".position");
-    if (j.contains("angle")) l.angle = j["angle"].get<float>();
-    if (j.contains("mass")) l.mass = j["mass"].get<float>();
-    if (j.contains("friction")) l.friction = j["friction"].get<float>();
-    if (j.contains("restitution")) l.restitution = j["restitution"].get<float>();
+    number("angularDrag", l.angularDrag, kDrag);
+    number("linearDrag", l.linearDrag, kDrag);
+    vec2("position", l.position, kPosition);
+    number("angle", l.angle, kAngle);
+    number("mass", l.mass, kMass);
+    number("friction", l.friction, kFriction);
+    number("restitution", l.restitution, kRestitution);
     if (j.contains("centerOfMass")) {
         l.hasCenterOfMass = true;
-        l.centerOfMass = ReadVec2(j["centerOfMass"], where + ".centerOfMass");
+        vec2("centerOfMass", l.centerOfMass, kPoint);
     }
-    if (l.mass <= 0) throw std::runtime_error(where + ".mass must be positive");
     if (l.shape == LimbConfig::Shape::Polygon && (l.points.size() < 3 || l.points.size() > 8))
         throw std::runtime_error(where + " is a polygon and needs 3 to 8 points");
 }
 
-void ReadJoint(const json& j, JointConfig& c, const std::string& where) {
+void ReadJoint(const json& j, JointConfig& c, const std::string& file, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + " must be an object");
-    if (j.contains("anchor")) c.anchor = ReadVec2(j["anchor"], where + ".anchor");
+    if (j.contains("anchor")) c.anchor = Engine::ReadVec2InRange(j["anchor"], file, where + ".anchor", kPosition);
     if (j.contains("limits")) {
-        Engine::Vec2 l = ReadVec2(j["limits"], where + ".limits");
+        Engine::Vec2 l = Engine::ReadVec2InRange(j["limits"], file, where + ".limits", kAngle);
+        if (l.x > l.y) throw std::runtime_error(where + ".limits must be [lower, upper] with lower <= upper");
         c.lower = l.x;
         c.upper = l.y;
     }
-    if (j.contains("maxMotorTorque")) c.maxMotorTorque = j["maxMotorTorque"].get<float>();
+    if (j.contains("maxMotorTorque"))
+        c.maxMotorTorque = Engine::ReadInRange(j["maxMotorTorque"], file, where + ".maxMotorTorque", kMotorTorque);
 }
 
 }  // namespace
@@ -128,27 +146,30 @@ RigConfig RigConfig::FromJson(const json& j, const std::string& source) {
     RigConfig c;
     try {
         if (!j.is_object()) throw std::runtime_error("the top level must be an object");
-        if (j.contains("wrestlerLayer")) c.wrestlerLayer = ReadLayer(j["wrestlerLayer"], "wrestlerLayer");
-        if (j.contains("groundLayer")) c.groundLayer = ReadLayer(j["groundLayer"], "groundLayer");
-        if (j.contains("halfSpacing")) c.halfSpacing = j["halfSpacing"].get<float>();
+        if (j.contains("wrestlerLayer")) c.wrestlerLayer = ReadLayer(j["wrestlerLayer"], source, "wrestlerLayer");
+        if (j.contains("groundLayer")) c.groundLayer = ReadLayer(j["groundLayer"], source, "groundLayer");
+        if (j.contains("halfSpacing"))
+            c.halfSpacing = Engine::ReadInRange(j["halfSpacing"], source, "halfSpacing", kHalfSpacing);
         if (j.contains("limbs")) {
             const json& l = j["limbs"];
             std::pair<const char*, LimbConfig*> limbs[] = {
                 {"head", &c.head}, {"body", &c.body}, {"arm", &c.arm}, {"upperLeg", &c.upperLeg}, {"lowerLeg", &c.lowerLeg}};
             for (auto& [name, limb] : limbs)
-                if (l.contains(name)) ReadLimb(l[name], *limb, std::string("limbs.") + name);
+                if (l.contains(name)) ReadLimb(l[name], *limb, source, std::string("limbs.") + name);
         }
         if (j.contains("joints")) {
             const json& l = j["joints"];
             std::pair<const char*, JointConfig*> joints[] = {
                 {"neck", &c.neck}, {"shoulder", &c.shoulder}, {"hip", &c.hip}, {"knee", &c.knee}};
             for (auto& [name, joint] : joints)
-                if (l.contains(name)) ReadJoint(l[name], *joint, std::string("joints.") + name);
+                if (l.contains(name)) ReadJoint(l[name], *joint, source, std::string("joints.") + name);
         }
         if (c.wrestlerLayer < 0 || c.wrestlerLayer > 31 || c.groundLayer < 0 || c.groundLayer > 31)
             throw std::runtime_error("layers must be between 0 and 31");
         if (c.wrestlerLayer == c.groundLayer)
             throw std::runtime_error("the wrestlers cannot be on the ground layer");
+    } catch (const Engine::AssetError&) {
+        throw;  // names the file already
     } catch (const std::exception& e) {
         throw std::runtime_error(source + ": " + e.what());
     }
