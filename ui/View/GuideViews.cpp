@@ -35,12 +35,14 @@ void PlayerMarker::OnRender(Engine::Renderer& renderer) {
     if (!Shows()) return;
     const Engine::Vec3 p = GetTransform().Position();
     const Engine::Vec2 head = renderer.WorldToScreen({p.x, p.y});
-    const Engine::Vec2 c{head.x, head.y - lift};
+    // Beside the head on the outer side, where the READY?/WRESTLE! texts
+    // above the pair never reach; the pointer on its near edge points at it.
     const float w = fontSize * 2.7f, h = fontSize * 1.5f;
+    const Engine::Vec2 c{head.x + gap + w / 2, head.y};
     renderer.FillRoundedRect({c.x - w / 2, c.y - h / 2, w, h}, h / 2, plate);
     const float tip = fontSize * 0.45f;
-    renderer.FillPolygon({Engine::Vec2{c.x - tip, c.y + h / 2 - 1}, Engine::Vec2{c.x + tip, c.y + h / 2 - 1},
-                          Engine::Vec2{c.x, c.y + h / 2 + tip}},
+    const float edge = c.x - w / 2 + 1;
+    renderer.FillPolygon({Engine::Vec2{edge, c.y - tip}, Engine::Vec2{edge, c.y + tip}, Engine::Vec2{edge - tip, c.y}},
                          plate);
     renderer.DrawText(text, c, fontSize, color, Engine::TextAlign::Center, true);
 }

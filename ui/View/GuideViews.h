@@ -33,7 +33,7 @@ private:
     Shown _shown = Shown::Unset;
 };
 
-// On Blue's head: a small tag ("YOU") with a pointer above it, while a
+// Beside Blue's head: a small tag ("YOU") pointing at it, while a
 // one-player match plays its first round (no star won yet). Drawn over the
 // arena and the wrestlers, under the screens.
 class PlayerMarker : public Engine::Component {
@@ -42,7 +42,7 @@ public:
     Engine::Color color{255, 214, 64, 255};
     Engine::Color plate{28, 26, 38, 235};
     float fontSize = 26;
-    float lift = 58;  // reference pixels from the head's centre up to the tag's centre
+    float gap = 52;  // reference pixels from the head's centre to the tag's near edge
 
     void Awake() override;
     int RenderOrder() const override;
