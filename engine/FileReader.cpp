@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <ctime>
 
 namespace Engine {
 
@@ -111,6 +112,15 @@ nlohmann::json ParseJson(std::string_view text, int maxDepth) {
         // Its text quotes the last token read, which may be long or binary.
         throw JsonError(Excerpt(std::string_view(e.what()), 200));
     }
+}
+
+std::string CorruptCopyName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
+    return path + ".corrupt-" + text;
 }
 
 std::string Excerpt(std::string_view text, size_t maxChars) {

@@ -53,6 +53,10 @@ nlohmann::json ParseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 // At most `maxChars` bytes of `text` for a message: control bytes and broken
 // UTF-8 are escaped as \xNN, and a cut is marked with "...".
 std::string Excerpt(std::string_view text, size_t maxChars = 60);
+// The name a damaged file is kept aside under: PATH.corrupt-<UTC time>, such
+// as prefs.sqlite.corrupt-20270102T224501Z (a caller adds -2, -3, ... when
+// that name is taken).
+std::string CorruptCopyName(const std::string& path);
 // A JSON value as an excerpt of its text.
 std::string ValueExcerpt(const nlohmann::json& value, size_t maxChars = 60);
 

@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/FileReader.h"
 #include "engine/Log.h"
 
 namespace Engine {
@@ -194,20 +195,11 @@ std::string FileUri(const std::string& path, const char* query) {
     return uri + "?" + query;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
-    return text;
-}
-
 // Renames a rejected file (and the journal files SQLite keeps beside it, which
 // must not be applied to the fresh store) to PATH.corrupt-<time>. Returns the
 // new name, or nullopt with `error` set.
 std::optional<std::string> MoveAside(const std::string& path, std::string& error) {
-    const std::string base = path + ".corrupt-" + UtcStamp();
+    const std::string base = CorruptCopyName(path);
     std::string target = base;
     for (int n = 2; fs::exists(target) || fs::exists(target + "-wal"); ++n) target = base + "-" + std::to_string(n);
     std::error_code ec;

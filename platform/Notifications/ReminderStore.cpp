@@ -44,15 +44,6 @@ int64_t Whole(const json& object, const char* key, int64_t low, int64_t high) {
     return value.get<int64_t>();
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &tm);
-    return text;
-}
-
 int64_t ToUnix(Clock::time_point t) { return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count(); }
 Clock::time_point FromUnix(int64_t s) { return Clock::time_point(std::chrono::seconds(s)); }
 
@@ -144,7 +135,7 @@ bool ReminderStore::Read(std::string_view text) {
 
 std::string ReminderStore::KeepAside() const {
     if (_path.empty()) return {};
-    const std::string base = _path + ".corrupt-" + UtcStamp();
+    const std::string base = Engine::CorruptCopyName(_path);
     // RENAME_NOREPLACE: an earlier copy of the same second is never replaced.
     std::string target = base;
     for (int n = 2; n < 100; ++n) {
