@@ -97,6 +97,8 @@ public:
     int Finish();
     void Quit(int exitCode = 0);
     bool QuitRequested() const { return _quit; }
+    // True once Run would stop: Quit was called or a limit of the config is reached.
+    bool Done() const { return _quit || LimitReached(); }
 
     template <class T>
     T& GetOrAddSystem() {

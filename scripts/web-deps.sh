@@ -54,7 +54,7 @@ for p in "${packages[@]}"; do
   versions+=("$p=$v")
 done
 emver=$(emcc --version 2>/dev/null | head -1 | grep -o '[0-9][0-9.]*' | head -1)
-key=$(printf '%s\n' "emscripten=$emver" "${versions[@]}" "recipe=1" | sha256sum | cut -c1-16)
+key=$(printf '%s\n' "emscripten=$emver" "${versions[@]}" "recipe=2" | sha256sum | cut -c1-16)
 work="$cache_root/$key"
 src="$work/src"
 prefix="$work/prefix"
@@ -84,8 +84,10 @@ tree() { find "$src/$1" -mindepth 1 -maxdepth 1 -type d | head -1; }
 # Emscripten's optimiser needs Debian's acorn, which a Node from elsewhere
 # does not see by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-export CFLAGS="-O2 -fexceptions"
-export CXXFLAGS="-O2 -fexceptions"
+# C++ exceptions as WebAssembly exceptions, as the game is built: the two
+# kinds of exception code do not link together.
+export CFLAGS="-O2"
+export CXXFLAGS="-O2 -fwasm-exceptions"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
 cm() {  # cm NAME SOURCE_DIR [cmake args]
@@ -107,8 +109,9 @@ z=$(tree zlib)
 
 cm libpng "$(tree libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_BUILD_ZLIB=OFF \
   -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" -DM_LIBRARY=
+# FreeType on the zlib above (left without it, it builds its own copy, which clashes).
 cm freetype "$(tree freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
+  -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 cm sdl2 "$(tree libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
 cm sdl2_ttf "$(tree libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" \

@@ -1,0 +1,276 @@
+// Plays the web build in Debian's headless Chromium at a phone's size
+// (844 x 390 CSS pixels, device scale 3, touch), the way a player meets it:
+// taps through the first start, a one-player autoplay match, a reload that
+// finds the terms accepted, two thumbs held at once for two players, the
+// page hidden mid-round, a portrait phone and an offline reload from the
+// service worker. Prints one line per check and "N passed, N failed".
+//   node web/test/browser-test.mjs [SITE_DIR]
+// GF_CHROMIUM=path picks the browser (default: chromium on PATH);
+// GF_SHOTS=dir is where the screenshots go (default: build-web/shots).
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../serve.mjs';
+
+const site = resolve(process.argv[2] || 'build-web/site');
+const shots = resolve(process.env.GF_SHOTS || 'build-web/shots');
+mkdirSync(shots, { recursive: true });
+const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+// The game's reference picture, letterboxed into the page as on the desktop.
+const REF = { width: 1280, height: 720 };
+
+let passed = 0;
+let failed = 0;
+const figures = [];
+function check(ok, what, detail = '') {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ` (${detail})` : ''}`);
+  return ok;
+}
+function finish(code) {
+  for (const f of figures) console.log(`figure: ${f}`);
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(code ?? (failed ? 1 : 0));
+}
+
+function findChromium() {
+  if (process.env.GF_CHROMIUM) return process.env.GF_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  return null;
+}
+
+// Page coordinates of a point of the reference picture.
+function toPage(x, y, view = PHONE) {
+  const scale = Math.min(view.width / REF.width, view.height / REF.height);
+  return { x: (view.width - REF.width * scale) / 2 + x * scale, y: (view.height - REF.height * scale) / 2 + y * scale };
+}
+
+// Console lines of the page, with a way to wait for one.
+function watchConsole(page) {
+  const lines = [];
+  const waiters = [];
+  page.on('console', (msg) => {
+    const text = msg.text();
+    lines.push(text);
+    if (process.env.GF_VERBOSE) console.log(`  | ${text}`);
+    for (const w of [...waiters]) if (text.includes(w.needle)) { waiters.splice(waiters.indexOf(w), 1); w.ok(text); }
+  });
+  page.on('pageerror', (err) => lines.push(`pageerror: ${err.message}`));
+  return {
+    lines,
+    has: (needle) => lines.some((l) => l.includes(needle)),
+    since: (start, needle) => lines.slice(start).some((l) => l.includes(needle)),
+    wait(needle, ms, from = 0) {
+      if (lines.slice(from).some((l) => l.includes(needle))) return Promise.resolve(true);
+      return new Promise((ok) => {
+        const w = { needle, ok: () => { clearTimeout(t); ok(true); } };
+        const t = setTimeout(() => { waiters.splice(waiters.indexOf(w), 1); ok(false); }, ms);
+        waiters.push(w);
+      });
+    },
+  };
+}
+
+async function touch(client, type, points) {
+  await client.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: p.id ?? i, radiusX: 8, radiusY: 8, force: 1 })),
+  });
+}
+async function tap(client, x, y) {
+  const p = toPage(x, y);
+  await touch(client, 'touchStart', [p]);
+  await sleep(120);
+  await touch(client, 'touchEnd', []);
+}
+const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// A screenshot, and whether it shows more than one flat colour.
+async function shot(page, name) {
+  const file = join(shots, `${name}.png`);
+  const png = await page.screenshot({ path: file });
+  const spread = await page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${b64}`;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, img.width, img.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 97) seen.add((d[i] >> 4) << 8 | (d[i + 1] >> 4) << 4 | (d[i + 2] >> 4));
+    return seen.size;
+  }, Buffer.from(png).toString('base64'));
+  check(spread > 8, `screenshot ${name}.png is not blank`, `${spread} colours`);
+  return file;
+}
+
+async function openPhonePage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  const client = await page.createCDPSession();
+  return { page, client, log: watchConsole(page) };
+}
+
+// Frames per second and frame times inside the page over `ms`.
+async function measureFrames(page, ms) {
+  return page.evaluate((ms) => new Promise((ok) => {
+    const times = [];
+    let last = performance.now();
+    const start = last;
+    function frame(now) {
+      times.push(now - last);
+      last = now;
+      if (now - start < ms) requestAnimationFrame(frame);
+      else {
+        const sorted = times.slice(1).sort((a, b) => a - b);
+        const q = (f) => sorted[Math.min(sorted.length - 1, Math.floor(f * sorted.length))];
+        ok({ fps: (times.length - 1) / ((now - start) / 1000), p50: q(0.5), p99: q(0.99) });
+      }
+    }
+    requestAnimationFrame(frame);
+  }), ms);
+}
+
+async function main() {
+  const chromium = findChromium();
+  if (!chromium) {
+    console.log('FAIL Chromium cannot start: no chromium on PATH (apt-get install chromium, or set GF_CHROMIUM)');
+    failed++;
+    finish(1);
+  }
+  const requests = [];
+  const server = await serve(site, { port: 0, onRequest: (path, bytes, enc) => requests.push({ path, bytes, enc }) });
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(join(tmpdir(), 'gf-chromium-'));
+  const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--ignore-gpu-blocklist',
+    '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--disable-default-apps', '--mute-audio', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({ executablePath: chromium, args, userDataDir: profile, headless: true,
+      protocolTimeout: 240000 });
+  } catch (err) {
+    console.log(`FAIL Chromium cannot start: ${chromium}: ${String(err.message).split('\n')[0]}`);
+    failed++;
+    server.close();
+    finish(1);
+  }
+  try {
+    await run(browser, base, requests);
+  } catch (err) {
+    check(false, 'the browser test ran to its end', err.stack || String(err));
+  } finally {
+    await browser.close().catch(() => {});
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  finish();
+}
+
+async function run(browser, base, requests) {
+  // 1. First start, by touch: the terms, then the main menu.
+  let { page, client, log } = await openPhonePage(browser);
+  const t0 = Date.now();
+  await page.goto(base, { waitUntil: 'load' });
+  const firstFrame = await page.waitForFunction(() => !!window.Module?.calledRun, { timeout: 60000 })
+    .then(() => Date.now() - t0, () => null);
+  check(firstFrame !== null, 'the game starts from the local server', `${firstFrame} ms`);
+  if (firstFrame !== null) figures.push(`first frame, local server: ${firstFrame} ms`);
+  check(await log.wait('Reminders are kept', 30000), 'the game runs in the page');
+  // The terms card comes up once the loading screen is over.
+  check(await log.wait('GPSM: IdleState', 30000), 'the loading screen gives way to the terms');
+  await sleep(2000);
+  await shot(page, 'terms');
+  let from = log.lines.length;
+  await tap(client, 640, 570);  // the card's ACCEPT button
+  check(await log.wait('Terms of service accepted', 15000, from), 'a tap accepts the terms of service');
+  from = log.lines.length - 1;
+  check(await log.wait('Preferences made durable in IndexedDB', 15000, from), 'the accepted terms are made durable');
+  await sleep(3000);
+  await shot(page, 'menu');
+
+  // 2. One player, autoplay through the real input path, to the won card.
+  from = log.lines.length;
+  await page.goto(`${base}?autoplay=1&seed=1&matches=1`, { waitUntil: 'load' });
+  const adverts = log.wait('Advert shown', 240000, from).then(async (ok) => { if (ok) await shot(page, 'advert'); return ok; });
+  await log.wait('Score:', 120000, from);
+  const frames = await measureFrames(page, 20000);
+  figures.push(`autoplay in the page: ${frames.fps.toFixed(1)} frames/s, frame p50 ${frames.p50.toFixed(1)} ms, p99 ${frames.p99.toFixed(1)} ms`);
+  await shot(page, 'round');
+  const won = await log.wait('Match won by', 300000, from);
+  check(won, 'autoplay plays a one-player match to "Match won by"');
+  if (won) { await sleep(1200); await shot(page, 'won'); }
+  await Promise.race([adverts, sleep(5000)]);
+
+  // 3. A reload finds the terms accepted.
+  from = log.lines.length;
+  await page.goto(base, { waitUntil: 'load' });
+  check(await log.wait('Terms of service already accepted', 30000, from), 'a reload reads "Terms of service already accepted"');
+  await sleep(3000);
+
+  // 4. Two players: a thumb on each HOLD button, held at once.
+  from = log.lines.length;
+  await tap(client, 900, 560);  // the main menu's two-player button
+  await sleep(4000);
+  await shot(page, 'two-players');
+  const blue = toPage(1100, 600);
+  const red = toPage(180, 600);
+  await touch(client, 'touchStart', [{ ...blue, id: 1 }]);
+  await touch(client, 'touchStart', [{ ...blue, id: 1 }, { ...red, id: 2 }]);
+  check(await log.wait('Waiting button done! blue:true red:true', 10000, from),
+    'two touches held at once press both HOLD buttons');
+  await sleep(1500);
+  await shot(page, 'held');
+  await touch(client, 'touchEnd', []);
+  await sleep(1500);
+
+  // 5. A hidden page pauses the round.
+  from = log.lines.length;
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(800);
+  await page.bringToFront();
+  check(await log.wait('Paused:', 5000, from), 'a hidden page pauses the round');
+  await other.close();
+  await sleep(1000);
+  await shot(page, 'paused');
+
+  // 6. Portrait: the turn-your-phone card.
+  await page.setViewport({ ...PHONE, width: 390, height: 844, isLandscape: false });
+  await sleep(800);
+  const card = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+  check(card === 'flex', 'a portrait phone shows the turn-your-phone card', card);
+  await shot(page, 'portrait');
+  await page.setViewport(PHONE);
+
+  // 7. Offline: the service worker serves the page and the game starts.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  from = log.lines.length;
+  const served = requests.length;
+  await page.goto(base, { waitUntil: 'load' }).catch((e) => log.lines.push(`goto: ${e.message}`));
+  check(await log.wait('Terms of service already accepted', 30000, from), 'offline, the page starts from its service worker');
+  check(requests.length === served, 'offline, nothing reached the server', `${requests.length - served} requests`);
+  await sleep(2000);
+  await shot(page, 'offline');
+  await page.setOfflineMode(false);
+
+  // The download, as the server sent it (compressed) and on disk.
+  const size = (name) => { try { return statSync(join(site, name)).size; } catch { return 0; } };
+  const parts = ['index.wasm', 'index.data', 'index.js'].map((n) => `${n} ${(size(n) / 1e6).toFixed(2)} MB (${(size(`${n}.gz`) / 1e6).toFixed(2)} MB gzip)`);
+  figures.push(`download: ${parts.join(', ')}`);
+  const errors = log.lines.filter((l) => /pageerror|Aborted|RuntimeError/.test(l));
+  check(errors.length === 0, 'no script errors in the page', errors.slice(0, 3).join(' | '));
+  writeFileSync(join(shots, 'console.log'), log.lines.join('\n') + '\n');
+  void readdirSync;
+}
+
+main();
