@@ -164,18 +164,19 @@ async function main() {
     finish(1);
   }
   try {
-    await run(browser, base, requests);
+    await run(browser, base, requests, server);
   } catch (err) {
     check(false, 'the browser test ran to its end', err.stack || String(err));
   } finally {
     await browser.close().catch(() => {});
+    server.closeAllConnections();
     server.close();
     rmSync(profile, { recursive: true, force: true });
   }
   finish();
 }
 
-async function run(browser, base, requests) {
+async function run(browser, base, requests, server) {
   // 1. First start, by touch: the terms, then the main menu.
   let { page, client, log } = await openPhonePage(browser);
   const t0 = Date.now();
@@ -194,7 +195,18 @@ async function run(browser, base, requests) {
   check(await log.wait('Terms of service accepted', 15000, from), 'a tap accepts the terms of service');
   from = log.lines.length - 1;
   check(await log.wait('Preferences made durable in IndexedDB', 15000, from), 'the accepted terms are made durable');
-  await sleep(3000);
+  // The notification permission prompt, then the advertising consent form.
+  if (check(await log.wait('Running on Android version', 15000, from), 'the notification prompt comes up')) {
+    await sleep(1500);
+    await shot(page, 'notifications');
+    await tap(client, 780, 435);  // Allow
+  }
+  if (check(await log.wait('AppSM: AndroidGDPRState', 15000, from), 'a tap answers the notification prompt')) {
+    await sleep(1500);
+    await tap(client, 780, 453);  // Agree
+  }
+  check(await log.wait('GameSM: IdleState', 15000, from), 'a tap answers the consent form and the main menu comes up');
+  await sleep(1500);
   await shot(page, 'menu');
 
   // 2. One player, autoplay through the real input path, to the won card.
@@ -218,27 +230,46 @@ async function run(browser, base, requests) {
 
   // 4. Two players: a thumb on each HOLD button, held at once.
   from = log.lines.length;
-  await tap(client, 900, 560);  // the main menu's two-player button
-  await sleep(4000);
+  await log.wait('GameSM: IdleState', 15000, from);
+  await sleep(1500);
+  await tap(client, 640, 540);  // 2 PLAYERS
+  check(await log.wait('GameSM: TwoPlayersGameState', 10000, from), 'a tap on 2 PLAYERS starts a two-player match');
+  if (await log.wait('GPSM: WelcomeState', 10000, from)) {
+    await sleep(1500);
+    await tap(client, 640, 530);  // LET'S GO!
+  }
+  check(await log.wait('GPSM: TwoPlayGamePlayersReadyState', 20000, from), 'the two HOLD buttons come up');
+  await sleep(1000);
   await shot(page, 'two-players');
-  const blue = toPage(1100, 600);
-  const red = toPage(180, 600);
-  await touch(client, 'touchStart', [{ ...blue, id: 1 }]);
-  await touch(client, 'touchStart', [{ ...blue, id: 1 }, { ...red, id: 2 }]);
+  const blue = toPage(1115, 555);
+  const red = toPage(165, 555);
+  // Both thumbs down, one after the other, held together, then both let go:
+  // each button counts its own thumb's release.
+  const holdBoth = async (ms, name) => {
+    await touch(client, 'touchStart', [{ ...blue, id: 1 }]);
+    await sleep(200);
+    await touch(client, 'touchStart', [{ ...blue, id: 1 }, { ...red, id: 2 }]);
+    await sleep(ms);
+    await shot(page, name);
+    await touch(client, 'touchEnd', [{ ...red, id: 2 }]);
+    await sleep(150);
+    await touch(client, 'touchEnd', []);
+  };
+  await holdBoth(800, 'held-ready');
   check(await log.wait('Waiting button done! blue:true red:true', 10000, from),
-    'two touches held at once press both HOLD buttons');
-  await sleep(1500);
-  await shot(page, 'held');
-  await touch(client, 'touchEnd', []);
-  await sleep(1500);
-
-  // 5. A hidden page pauses the round.
+    'two touches held at once reach both HOLD buttons');
+  // In the round: both thumbs held, then the page hidden mid-round (another
+  // tab in front) pauses it.
   from = log.lines.length;
+  check(await log.wait('GPSM: IdleState', 20000, from), 'the two-player round starts');
+  await sleep(300);
+  await holdBoth(700, 'round-held');
   const other = await browser.newPage();
   await other.bringToFront();
+  const hidden = await page.evaluate(() => document.visibilityState);
   await sleep(800);
   await page.bringToFront();
-  check(await log.wait('Paused:', 5000, from), 'a hidden page pauses the round');
+  check(await log.wait('Paused:', 5000, from), 'a hidden page pauses the round', `page was ${hidden}`);
   await other.close();
   await sleep(1000);
   await shot(page, 'paused');
@@ -251,17 +282,15 @@ async function run(browser, base, requests) {
   await shot(page, 'portrait');
   await page.setViewport(PHONE);
 
-  // 7. Offline: the service worker serves the page and the game starts.
+  // 7. Offline: with the server gone, the service worker serves the page and the game plays.
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((ok) => { server.close(ok); server.closeAllConnections(); });
   await page.setOfflineMode(true);
   from = log.lines.length;
-  const served = requests.length;
-  await page.goto(base, { waitUntil: 'load' }).catch((e) => log.lines.push(`goto: ${e.message}`));
+  await page.goto(`${base}?autoplay=1&seed=2&matches=1`, { waitUntil: 'load' }).catch((e) => log.lines.push(`goto: ${e.message}`));
   check(await log.wait('Terms of service already accepted', 30000, from), 'offline, the page starts from its service worker');
-  check(requests.length === served, 'offline, nothing reached the server', `${requests.length - served} requests`);
-  await sleep(2000);
+  check(await log.wait('Score:', 90000, from), 'offline, a round plays to a score');
   await shot(page, 'offline');
-  await page.setOfflineMode(false);
 
   // The download, as the server sent it (compressed) and on disk.
   const size = (name) => { try { return statSync(join(site, name)).size; } catch { return 0; } };
