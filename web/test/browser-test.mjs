@@ -8,10 +8,10 @@
 // GF_CHROMIUM=path picks the browser (default: chromium on PATH);
 // GF_SHOTS=dir is where the screenshots go (default: build-web/shots).
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
 import { serve } from '../serve.mjs';
 
 const site = resolve(process.argv[2] || 'build-web/site');
@@ -111,31 +111,58 @@ async function shot(page, name) {
   return file;
 }
 
+// Times each animation-frame callback (the game's frame runs in one), so the
+// work a frame takes can be told apart from the display's pace.
+function timeFrameWork() {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.gfRaf = raf;  // the test's own frame counting goes untimed
+  window.gfFrameWork = [];
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    const start = performance.now();
+    cb(t);
+    window.gfFrameWork.push(performance.now() - start);
+  });
+}
+
 async function openPhonePage(browser) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(timeFrameWork);
   await page.setViewport(PHONE);
   const client = await page.createCDPSession();
   return { page, client, log: watchConsole(page) };
 }
 
-// Frames per second and frame times inside the page over `ms`.
+// Frames per second over `ms`, with the spread of the frame intervals and of
+// the work inside each frame.
 async function measureFrames(page, ms) {
   return page.evaluate((ms) => new Promise((ok) => {
     const times = [];
+    const work0 = window.gfFrameWork.length;
     let last = performance.now();
     const start = last;
+    const q = (v, f) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(f * s.length))]; };
     function frame(now) {
       times.push(now - last);
       last = now;
-      if (now - start < ms) requestAnimationFrame(frame);
+      if (now - start < ms) window.gfRaf(frame);
       else {
-        const sorted = times.slice(1).sort((a, b) => a - b);
-        const q = (f) => sorted[Math.min(sorted.length - 1, Math.floor(f * sorted.length))];
-        ok({ fps: (times.length - 1) / ((now - start) / 1000), p50: q(0.5), p99: q(0.99) });
+        const iv = times.slice(1);
+        const work = window.gfFrameWork.slice(work0);
+        ok({ fps: iv.length / ((now - start) / 1000), p50: q(iv, 0.5), p99: q(iv, 0.99),
+             work50: q(work, 0.5), work99: q(work, 0.99) });
       }
     }
-    requestAnimationFrame(frame);
+    window.gfRaf(frame);
   }), ms);
+}
+const describe = (f) => `${f.fps.toFixed(1)} frames/s, interval p50 ${f.p50.toFixed(1)} ms p99 ${f.p99.toFixed(1)} ms, ` +
+  `work in a frame p50 ${f.work50.toFixed(2)} ms p99 ${f.work99.toFixed(2)} ms`;
+
+// Milliseconds from the start of loading to the game's first frame.
+async function firstFrame(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module?.calledRun && window.gfFrameWork.length > 0, { timeout: 120000 });
+  return page.evaluate(() => performance.now());
 }
 
 async function main() {
@@ -179,12 +206,9 @@ async function main() {
 async function run(browser, base, requests, server) {
   // 1. First start, by touch: the terms, then the main menu.
   let { page, client, log } = await openPhonePage(browser);
-  const t0 = Date.now();
-  await page.goto(base, { waitUntil: 'load' });
-  const firstFrame = await page.waitForFunction(() => !!window.Module?.calledRun, { timeout: 60000 })
-    .then(() => Date.now() - t0, () => null);
-  check(firstFrame !== null, 'the game starts from the local server', `${firstFrame} ms`);
-  if (firstFrame !== null) figures.push(`first frame, local server: ${firstFrame} ms`);
+  const first = await firstFrame(page, base).catch(() => null);
+  check(first !== null, 'the game draws its first frame from the local server');
+  if (first !== null) figures.push(`first frame, local server, nothing cached: ${Math.round(first)} ms`);
   check(await log.wait('Reminders are kept', 30000), 'the game runs in the page');
   // The terms card comes up once the loading screen is over.
   check(await log.wait('GPSM: IdleState', 30000), 'the loading screen gives way to the terms');
@@ -214,8 +238,7 @@ async function run(browser, base, requests, server) {
   await page.goto(`${base}?autoplay=1&seed=1&matches=1`, { waitUntil: 'load' });
   const adverts = log.wait('Advert shown', 240000, from).then(async (ok) => { if (ok) await shot(page, 'advert'); return ok; });
   await log.wait('Score:', 120000, from);
-  const frames = await measureFrames(page, 20000);
-  figures.push(`autoplay in the page: ${frames.fps.toFixed(1)} frames/s, frame p50 ${frames.p50.toFixed(1)} ms, p99 ${frames.p99.toFixed(1)} ms`);
+  figures.push(`autoplay over 20 s: ${describe(await measureFrames(page, 20000))}`);
   await shot(page, 'round');
   const won = await log.wait('Match won by', 300000, from);
   check(won, 'autoplay plays a one-player match to "Match won by"');
@@ -292,6 +315,27 @@ async function run(browser, base, requests, server) {
   check(await log.wait('Score:', 90000, from), 'offline, a round plays to a score');
   await shot(page, 'offline');
 
+  // The first frame on an emulated Fast 4G with the processor 4x slower, in
+  // a fresh profile (nothing cached), and autoplay at that slowdown.
+  const slowServer = await serve(site, { port: 0 });
+  const slowBase = `http://127.0.0.1:${slowServer.address().port}/`;
+  const context = await browser.createBrowserContext();
+  const slow = await context.newPage();
+  await slow.evaluateOnNewDocument(timeFrameWork);
+  await slow.setViewport(PHONE);
+  await slow.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+  await slow.emulateCPUThrottling(4);
+  const slowLog = watchConsole(slow);
+  const ms = await firstFrame(slow, `${slowBase}?autoplay=1&seed=1&matches=1`);
+  const wasmMs = await slow.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => e.name.endsWith('.wasm')).map((e) => Math.round(e.responseEnd - e.startTime))[0]);
+  figures.push(`first frame, Fast 4G and 4x slower processor, nothing cached: ${Math.round(ms)} ms (goal 3000; the wasm took ${wasmMs} ms)`);
+  await slowLog.wait('GPSM: GameReadyState', 120000);
+  figures.push(`autoplay over 20 s at 4x slower processor: ${describe(await measureFrames(slow, 20000))}`);
+  await context.close();
+  slowServer.closeAllConnections();
+  slowServer.close();
+
   // The download, as the server sent it (compressed) and on disk.
   const size = (name) => { try { return statSync(join(site, name)).size; } catch { return 0; } };
   const parts = ['index.wasm', 'index.data', 'index.js'].map((n) => `${n} ${(size(n) / 1e6).toFixed(2)} MB (${(size(`${n}.gz`) / 1e6).toFixed(2)} MB gzip)`);
@@ -299,7 +343,6 @@ async function run(browser, base, requests, server) {
   const errors = log.lines.filter((l) => /pageerror|Aborted|RuntimeError/.test(l));
   check(errors.length === 0, 'no script errors in the page', errors.slice(0, 3).join(' | '));
   writeFileSync(join(shots, 'console.log'), log.lines.join('\n') + '\n');
-  void readdirSync;
 }
 
 main();
