@@ -324,6 +324,11 @@ async function run(browser, base, requests, server) {
   await slow.evaluateOnNewDocument(timeFrameWork);
   await slow.setViewport(PHONE);
   await slow.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+  // The service worker's own fetches are not throttled: once it takes over the
+  // page, the game's files would come at loopback speed.
+  const slowClient = await slow.createCDPSession();
+  await slowClient.send('Network.enable');
+  await slowClient.send('Network.setBypassServiceWorker', { bypass: true });
   await slow.emulateCPUThrottling(4);
   const slowLog = watchConsole(slow);
   const ms = await firstFrame(slow, `${slowBase}?autoplay=1&seed=1&matches=1`);
