@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/Game.h"
@@ -21,12 +22,18 @@
 #include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
+#ifdef __EMSCRIPTEN__
+#include "web/WebRun.h"
+#endif
 
 namespace {
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     const char* drv = std::getenv("SDL_VIDEODRIVER");
@@ -126,7 +133,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        Engine::Game game(config);
+        // On the web the page's frames drive the game after main has returned.
+        auto owned = std::make_unique<Engine::Game>(config);
+        Engine::Game& game = *owned;
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::GameOptions options;
         options.seed = opt.seed;
@@ -152,6 +161,10 @@ int main(int argc, char** argv) {
         } else {
             game.LoadSceneNow("Startup");
         }
+#ifdef __EMSCRIPTEN__
+        Web::RunInPage(std::move(owned));
+        return 0;
+#endif
         code = game.Run([] { return g_interrupted != 0; });
         // The last sounds of a short run still reach the device (or the file).
         if (auto* audio = game.FindSystem<Engine::Audio>()) audio->Drain(500);

@@ -106,6 +106,8 @@ public:
     // the exit code is 1: a run cut short is not a success. An empty function
     // removes the expectation.
     void ExpectQuit(std::function<std::string()> progress) { _expectQuit = std::move(progress); }
+    // True once Run would stop: Quit was called or a limit of the config is reached.
+    bool Done() const { return _quit || LimitReached(); }
 
     template <class T>
     T& GetOrAddSystem() {

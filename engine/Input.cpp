@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include "engine/Compat/FromChars.h"
+
 #include <SDL2/SDL_keyboard.h>
 
 #include <fmt/format.h>
@@ -214,7 +216,7 @@ std::vector<ScriptedInput> InputScript::Parse(const std::string& text, const std
     auto number = [&](const std::string& word, const char* what) -> float {
         float v = 0;
         const auto [end, error] =
-            std::from_chars(word.data(), word.data() + word.size(), v, std::chars_format::fixed);
+            Compat::FromCharsFixed(word.data(), word.data() + word.size(), v);
         if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
             fail(std::string("bad ") + what + " \"" + word + "\"");
         if (std::fabs(v) > kMaxCoordinate)

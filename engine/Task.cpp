@@ -109,7 +109,7 @@ bool TaskPromise::Cancelled() const {
     return false;
 }
 
-std::coroutine_handle<> TaskPromise::FinalAwaiter::await_suspend(TaskHandle h) noexcept {
+std::coroutine_handle<> TaskPromise::FinalAwaiter::Next(TaskHandle h) noexcept {
     auto& p = h.promise();
     p.done = true;
     if (p.continuation) return p.continuation;
@@ -347,6 +347,13 @@ void Scheduler::ResumeEndOfFrame() {
 void Scheduler::StartWorker(std::function<void()> work, std::shared_ptr<std::atomic<bool>> done) {
     _workerDone.resize(_workers.size());
     _workerDone.push_back(done);
+#ifdef __EMSCRIPTEN__
+    // One thread in the page: the work runs now, and its task goes on from
+    // the frame loop as it would after a worker.
+    work();
+    done->store(true, std::memory_order_release);
+    return;
+#endif
     _workers.emplace_back([work = std::move(work), done] {
         work();
         done->store(true, std::memory_order_release);

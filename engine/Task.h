@@ -29,7 +29,6 @@
 // temporary lambda whose captures have destructors; name such a lambda first.
 #pragma once
 #include <atomic>
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -41,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Compat/Coroutine.h"
 #include "engine/Scene.h"
 
 namespace Engine {
@@ -94,7 +94,15 @@ struct TaskPromise {
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(TaskHandle h) noexcept;
+#ifdef __EMSCRIPTEN__
+        // WebAssembly without tail calls cannot hand over to the awaiting
+        // task as a tail call: it is resumed from here instead.
+        void await_suspend(TaskHandle h) noexcept { Next(h).resume(); }
+#else
+        std::coroutine_handle<> await_suspend(TaskHandle h) noexcept { return Next(h); }
+#endif
+        // Marks the task done; the task to go on with (the awaiting one, or none).
+        static std::coroutine_handle<> Next(TaskHandle h) noexcept;
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }

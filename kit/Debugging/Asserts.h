@@ -8,9 +8,10 @@
 // variants live in differently named inline namespaces so a program may mix
 // units built both ways without breaking the one-definition rule.
 #pragma once
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "engine/Compat/SourceLocation.h"
 
 namespace ORBA::Core::Debugging {
 
