@@ -25,6 +25,22 @@ namespace Platform {
 
 namespace {
 
+// Renames `from` to `to` unless `to` exists (EEXIST then), in one step where
+// the system offers it. A page runs one copy of the game, so there a check
+// before the rename serves.
+int RenameNoReplace(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    struct stat st {};
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from, to);
+#else
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#endif
+}
+
 using nlohmann::json;
 
 // Fire times as far as the clock (nanoseconds in 64 bits) can hold, some
@@ -136,10 +152,10 @@ bool ReminderStore::Read(std::string_view text) {
 std::string ReminderStore::KeepAside() const {
     if (_path.empty()) return {};
     const std::string base = Engine::CorruptCopyName(_path);
-    // RENAME_NOREPLACE: an earlier copy of the same second is never replaced.
+    // An earlier copy of the same second is never replaced.
     std::string target = base;
     for (int n = 2; n < 100; ++n) {
-        if (::renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (RenameNoReplace(_path.c_str(), target.c_str()) == 0) {
             Engine::Log::Error("Reminders file {0} is kept as {1}", _path, target);
             return target;
         }
