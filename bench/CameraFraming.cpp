@@ -16,6 +16,9 @@
 //   floor  the view reaches no more than 40 px below the floor's bottom edge
 //   centre each head's middle lies in the central 70% of the view's width
 //   button no head's circle overlaps a shown HOLD button's disc
+// While the camera follows a pair it also reports how far the camera moves
+// from one frame to the next (step) and how much that move changes between
+// two frames (jerk), in pixels: a jump or a jitter shows as a large jerk.
 // Heads are measured until the first head touches the ground: from then on
 // the round is decided and the loser lies where it fell.
 // Prints one row per arena (worst figures over its frames) and the range of
@@ -65,6 +68,7 @@ struct Row {
     int offCentreFrames = 0, underButtonFrames = 0;
     float buttonClearPx = 1e9f;  // least room between a head and a shown button, in pixels
     float playMinSize = 1e9f, playMaxSize = 0;
+    float stepPx = 0, jerkPx = 0;  // largest move of the camera in a frame, largest change of that move
 };
 
 struct View {
@@ -112,8 +116,17 @@ public:
             _type = gameType->Value == 2 ? 1 : 0;
             ++row.rounds[_type];
         }
+        const bool sameRound = target && target == _lastTarget;
         _lastTarget = target;
         if (!target) return Covered();
+        const Engine::Vec2 move = Engine::Vec2{view.x, view.y} - _lastAt;
+        if (sameRound) {
+            row.stepPx = std::max(row.stepPx, move.Length() * view.ppu());
+            if (_hasMove) row.jerkPx = std::max(row.jerkPx, (move - _lastMove).Length() * view.ppu());
+        }
+        _hasMove = sameRound;
+        _lastMove = move;
+        _lastAt = {view.x, view.y};
 
         _heads.clear();
         pair->GetComponentsInChildren(_heads);
@@ -172,6 +185,8 @@ private:
     bool _show;
     int _type = 0;
     const Engine::Transform* _lastTarget = nullptr;
+    Engine::Vec2 _lastAt{}, _lastMove{};
+    bool _hasMove = false;
     std::vector<Chars::MVVM::View::CharHeadView*> _heads;
 };
 
@@ -224,23 +239,26 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
 
     const Map::ArenaCatalog& catalog = Scenes::ArenaLayers::Catalog();
-    std::printf("%-13s %7s %7s %8s %8s %13s %8s %8s %9s %11s\n", "arena", "rounds", "frames", "wall px", "floor px",
-                "heads across", "off 70%", "under", "clear px", "play size");
+    std::printf("%-13s %7s %7s %8s %8s %13s %8s %8s %9s %11s %8s %8s\n", "arena", "rounds", "frames", "wall px",
+                "floor px", "heads across", "off 70%", "under", "clear px", "play size", "step px", "jerk px");
     std::vector<std::string> fails;
     float wallWorst = -1e9f, floorWorst = -1e9f, minShare = 1, maxShare = 0, sizeMin = 1e9f, sizeMax = 0;
+    float stepWorst = 0, jerkWorst = 0;
     for (int i = 0; i < kArenas; ++i) {
         const Row& r = framing.rows[i];
         const std::string name = i < static_cast<int>(catalog.arenas.size()) ? catalog.arenas[i].name : fmt::format("#{}", i);
-        std::printf("%-13s %3d/%-3d %7d %8.1f %8.1f %5.1f-%5.1f%% %8d %8d %9.0f %5.2f-%4.2f\n", name.c_str(), r.rounds[0],
-                    r.rounds[1], r.frames, r.wallPx, r.floorPx, 100 * r.headMinShare, 100 * r.headMaxShare,
+        std::printf("%-13s %3d/%-3d %7d %8.1f %8.1f %5.1f-%5.1f%% %8d %8d %9.0f %5.2f-%4.2f %8.1f %8.2f\n", name.c_str(),
+                    r.rounds[0], r.rounds[1], r.frames, r.wallPx, r.floorPx, 100 * r.headMinShare, 100 * r.headMaxShare,
                     r.offCentreFrames, r.underButtonFrames, r.buttonClearPx < 1e8f ? r.buttonClearPx : 0.0f,
-                    r.playMinSize < 1e8f ? r.playMinSize : 0.0f, r.playMaxSize);
+                    r.playMinSize < 1e8f ? r.playMinSize : 0.0f, r.playMaxSize, r.stepPx, r.jerkPx);
         wallWorst = std::max(wallWorst, r.wallPx);
         floorWorst = std::max(floorWorst, r.floorPx);
         minShare = std::min(minShare, r.headMinShare);
         maxShare = std::max(maxShare, r.headMaxShare);
         sizeMin = std::min(sizeMin, r.playMinSize);
         sizeMax = std::max(sizeMax, r.playMaxSize);
+        stepWorst = std::max(stepWorst, r.stepPx);
+        jerkWorst = std::max(jerkWorst, r.jerkPx);
         std::vector<std::string> missed;
         if (r.rounds[0] == 0 || r.rounds[1] == 0) missed.push_back("not fought in both game types");
         if (r.wallPx > kMaxBeyondPixels) missed.push_back(fmt::format("view {:.1f} px past a wall", r.wallPx));
@@ -256,8 +274,8 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("all arenas: view at most %.1f px past a wall, %.1f px below the floor; heads across %.1f-%.1f%% of "
-                "the width; size in play %.2f-%.2f\n",
-                wallWorst, floorWorst, 100 * minShare, 100 * maxShare, sizeMin, sizeMax);
+                "the width; size in play %.2f-%.2f; camera step at most %.1f px a frame, jerk %.2f px\n",
+                wallWorst, floorWorst, 100 * minShare, 100 * maxShare, sizeMin, sizeMax, stepWorst, jerkWorst);
     if (!covered) fails.push_back(fmt::format("FAIL: the run ended (code {}) before every arena had {} rounds in each game type", code, rounds));
     for (const auto& f : fails) std::printf("%s\n", f.c_str());
     if (fails.empty()) std::printf("PASS: every arena framed in every frame\n");
