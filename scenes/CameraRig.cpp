@@ -4,10 +4,14 @@
 
 #include "arenas/Authoring/ArenaLook.h"
 #include "engine/Assets.h"
+#include "engine/Physics.h"
+#include "engine/UICanvas.h"
+#include "engine/UIInput.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
 #include "services/Camera/CameraViewLimit.h"
+#include "wrestlers/MVVM/View/CharHeadView.h"
 
 namespace Scenes {
 
@@ -75,6 +79,44 @@ public:
         limit->_right = a.position.x + frame.wallInnerX;
         limit->_bottom = a.position.y + a.floorBottom;
     }
+};
+
+// Hands the view limit, each frame the camera follows a pair, both heads of
+// that pair and the HOLD buttons on screen, so the fight stays in the middle
+// of the view and no head goes under a button.
+class HeadFraming : public Engine::Component {
+public:
+    const Services::CameraFollower* follower = nullptr;
+    const Services::CameraManager* cameraManager = nullptr;
+    Services::CameraViewLimit* limit = nullptr;
+
+    void Awake() override { _heads.reserve(4); }
+    void Update() override {
+        Engine::SceneObject* pair = cameraManager->CurrentPair();
+        if (!follower->IsFollowing() || !follower->_target.Get() || !pair || !pair->ActiveInHierarchy()) return;
+        // Looked up each frame: a pair's parts are found in place, without keeping them past its life.
+        _heads.clear();
+        pair->GetComponentsInChildren(_heads);
+        for (const auto* head : _heads) {
+            const auto* circle = head->GetComponent<Engine::CircleCollider2D>();
+            const auto* body = head->GetComponent<Engine::Rigidbody2D>();
+            limit->Frame(head->GetTransform().Position().XY(), body ? body->Velocity() : Engine::Vec2{},
+                         circle ? circle->radius : 0.0f);
+        }
+        for (const std::string* name : {&kBlueButton, &kRedButton}) {
+            // A button is shown while it listens; it is a disc in its rectangle.
+            const Engine::UIButton* button = Engine::UIInput::Get().FindButton(*name);
+            if (!button || !button->Object().ActiveInHierarchy()) continue;
+            const auto* rect = button->GetComponent<Engine::RectTransform>();
+            if (!rect) continue;
+            const Engine::Rect r = rect->ScreenRect();
+            limit->Avoid({r.x + r.w / 2, r.y + r.h / 2}, std::min(r.w, r.h) / 2);
+        }
+    }
+
+private:
+    inline static const std::string kBlueButton = "BluePlayerButton", kRedButton = "RedPlayerButton";
+    std::vector<Chars::MVVM::View::CharHeadView*> _heads;
 };
 
 // The sky beyond the arena's own: the same gradient, continued sideways and
@@ -254,7 +296,19 @@ CameraRig CameraRig::Build(Engine::Scene& scene, Engine::SceneObject* parent) {
     // After the follower, so each late phase clamps the follower's move of that frame.
     rig.viewLimit = rig.cameraObject->AddComponent<Services::CameraViewLimit>();
     rig.viewLimit->_marginPixels = kViewMarginPixels;
+    rig.viewLimit->_centralShare = kFramedShare;
+    rig.viewLimit->_maxSize = kMaxZoomOut;
+    rig.viewLimit->_minSize = kMinZoomIn;
+    rig.viewLimit->_clearancePixels = kButtonClearancePixels;
+    rig.viewLimit->_easeRate = kFramingEaseRate;
+    rig.viewLimit->_maxShiftSpeed = kFramingShiftSpeed;
+    rig.viewLimit->_maxZoomSpeed = kFramingZoomSpeed;
+    rig.viewLimit->_lookAheadSeconds = kFramingLookAheadSeconds;
     rig.cameraManager = rig.cameraObject->AddComponent<Services::CameraManager>();
+    auto* framing = rig.cameraObject->AddComponent<HeadFraming>();
+    framing->follower = rig.follower;
+    framing->cameraManager = rig.cameraManager;
+    framing->limit = rig.viewLimit;
 
     rig.backdrop = scene.CreateObject("Backdrop", parent);
     auto* palette = rig.backdrop->AddComponent<BackdropPalette>();

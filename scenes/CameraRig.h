@@ -47,6 +47,22 @@ struct CameraRig {
     // Room is left for the score shake (at most 7 px), which moves the picture
     // after this limit.
     static constexpr float kViewMarginPixels = 32.0f;
+    // Within those bounds the view limit also keeps both heads of the pair
+    // in the middle of the view and above the HOLD buttons, a little inside
+    // the 70% of the width and with some room around the buttons' discs, so
+    // a head moving fast is caught before it reaches either. It may zoom
+    // between kMinZoomIn and kMaxZoomOut for that.
+    static constexpr float kFramedShare = 0.66f;
+    static constexpr float kButtonClearancePixels = 12.0f;
+    // How the limit eases the camera there: a share of the way per second,
+    // capped in world units (and in size, when it has to zoom) a second,
+    // so the picture glides instead of jumping.
+    static constexpr float kFramingEaseRate = 30.0f;
+    static constexpr float kFramingShiftSpeed = 4.0f;
+    static constexpr float kFramingZoomSpeed = 3.0f;
+    // A falling or thrown head is kept off the buttons where it will be this
+    // long from now as well, so the camera makes room before it arrives.
+    static constexpr float kFramingLookAheadSeconds = 0.25f;
 
     Engine::SceneObject* cameraObject = nullptr;
     Engine::Camera* camera = nullptr;
