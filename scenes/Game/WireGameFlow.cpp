@@ -22,7 +22,7 @@
 //   GPSM scoring states        _prepareRateusGE        AndroidRateusState.RequestRateusCallback
 //   IdleState, rate-us state   _rateusDoneGE           GPSM WelcomeState.RateusDoneCallback (WireMatchFlow)
 //   One/TwoPlayerGameState     _startOne/TwoPlayer...  GPSM IdleState.StartOne/TwoPlayersGameCallback (WireMatchFlow)
-//   IdleState                  _startTuningGE          (the device tuning, once it exists)
+//   IdleState                  _startTuningGE          AndroidTuner.StartCallback (WireServices)
 #include "foundation/Events/Wire.h"
 #include "scenes/Game/GameParts.h"
 

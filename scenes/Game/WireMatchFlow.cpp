@@ -39,7 +39,7 @@
 //   TutorialState              _startCamFollowGE          CameraFollower.StartCallback (CameraRig)
 //   scoring states             _prepareRateusGE           GameSM AndroidRateusState (WireGameFlow)
 //   KillGameState              _showMainGE                GameSM IdleState.ShowMainCallback (WireGameFlow)
-//   KillGameState, PlayAgain   _showInterstitialGE        (the advert manager, once it exists)
+//   KillGameState, PlayAgain   _showInterstitialGE        PrimaryAdsManager.ShowInterstitialAdCallback (WireServices)
 //   IdleState                  _pause/_resume/_resetBotGE BotManager (WireServices)
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"

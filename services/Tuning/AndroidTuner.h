@@ -1,7 +1,7 @@
 // Starts the device tuner each time the game machine reaches its idle state
 // (the start-tuning channel): at the end of that frame the tuner is started,
-// the code it answered is logged, and one more upload-log handler is added,
-// so after n starts each upload is logged n times.
+// the code it answered is logged, and its upload-log handler is added once
+// (removed first), so each upload is logged once however often it starts.
 #pragma once
 #include <memory>
 
