@@ -15,22 +15,16 @@ case "$mode" in serve|--serve) mode=serve ;; --build) mode=build ;; --test) mode
   *) echo "usage: bash scripts/web.sh [--build|--test]" >&2; exit 2 ;; esac
 jobs="${JOBS:-$(nproc)}"
 
-missing=()
+packages=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue
   [ "$mode" != test ] && [ "$pkg" = chromium ] && continue
   # npm comes with Node.js builds from elsewhere too.
   [ "$pkg" = npm ] && command -v npm >/dev/null && continue
   [ "$pkg" = nodejs ] && command -v node >/dev/null && continue
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  packages+=("$pkg")
 done < scripts/packages-web.txt
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-missing.sh "${packages[@]}"
 
 # Emscripten's optimiser needs Debian's acorn, which a Node from elsewhere does not see.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
