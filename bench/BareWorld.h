@@ -25,6 +25,7 @@
 //
 // Header only: each bench program is one source file.
 #pragma once
+// Box2D directly: the copy is a bare Box2D world to measure the engine against.
 #include <box2d/box2d.h>
 
 #include <algorithm>

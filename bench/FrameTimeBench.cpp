@@ -24,6 +24,8 @@
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
+// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
 #include <time.h>
@@ -38,7 +40,7 @@
 
 #include "engine/Game.h"
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
 #include "scenes/GameAutoplay.h"
@@ -74,13 +76,13 @@ struct FixedStepCounter : Engine::FrameSystem {
     double box2dMs = 0;
     void FixedStep() override {
         ++steps;
-        box2dMs += Engine::Physics2D::Get().World().GetProfile().step;
+        box2dMs += Engine::PhysicsAccess::World(Engine::Physics2D::Get()).GetProfile().step;
     }
 };
 
 // Whether any moving body of the world is awake (read outside the timed part).
 bool AnyBodyAwake() {
-    for (const b2Body* b = Engine::Physics2D::Get().World().GetBodyList(); b; b = b->GetNext())
+    for (const b2Body* b = Engine::PhysicsAccess::World(Engine::Physics2D::Get()).GetBodyList(); b; b = b->GetNext())
         if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
     return false;
 }

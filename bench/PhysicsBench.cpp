@@ -14,6 +14,8 @@
 // at the same steps, so the two stay in the same poses bit for bit; every
 // case checks that at the end of each stretch and fails if not.
 #include <benchmark/benchmark.h>
+// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -25,7 +27,7 @@
 #include "engine/Assets.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Events/GameEvent.h"
@@ -79,13 +81,13 @@ const Bench::Stretch& StretchOf(int arena) {
         stretch = std::make_unique<Bench::Stretch>();
         EngineScene scene(arena);
         Bench::StretchRecorder recorder;
-        recorder.Start(scene.physics->World(), *scene.physics, *stretch);
+        recorder.Start(Engine::PhysicsAccess::World(*scene.physics), *scene.physics, *stretch);
         for (int i = 0; i < kStepsPerRun; ++i) {
-            recorder.BeforeStep(scene.physics->World());
+            recorder.BeforeStep(Engine::PhysicsAccess::World(*scene.physics));
             scene.physics->Simulate(Engine::Physics2D::kFixedStep);
             recorder.AfterStep();
         }
-        stretch->poses.push_back(Bench::PoseSum(Bench::BodiesOf(scene.physics->World())));  // after the last step
+        stretch->poses.push_back(Bench::PoseSum(Bench::BodiesOf(Engine::PhysicsAccess::World(*scene.physics))));  // after the last step
     }
     return *stretch;
 }
@@ -108,7 +110,7 @@ struct Pair {
     // stretch: the same poses bit for bit.
     bool OnTrack() const {
         const Bench::Stretch& stretch = StretchOf(arena);
-        if (engine && Bench::PoseSum(Bench::BodiesOf(engine->physics->World())) != stretch.poses[size_t(steps)])
+        if (engine && Bench::PoseSum(Bench::BodiesOf(Engine::PhysicsAccess::World(*engine->physics))) != stretch.poses[size_t(steps)])
             return false;
         return bare->OnTrack();
     }
@@ -178,7 +180,7 @@ void BM_EngineOverBare(benchmark::State& state) {
         bareNs += b;
         engineMin[size_t(pair.steps)] = std::min(engineMin[size_t(pair.steps)], e);
         bareMin[size_t(pair.steps)] = std::min(bareMin[size_t(pair.steps)], b);
-        engineContacts += pair.engine->physics->World().GetContactCount();
+        engineContacts += Engine::PhysicsAccess::World(*pair.engine->physics).GetContactCount();
         bareContacts += pair.bare->Bare().World().GetContactCount();
         ++steps;
         ++pair.steps;

@@ -28,6 +28,8 @@
 // _min ratios take the fastest time of each frame and step over the runs,
 // which a busy machine's interruptions do not reach.
 #include <benchmark/benchmark.h>
+// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -39,7 +41,7 @@
 #include "bench/BareWorld.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 #include "engine/Preferences.h"
 #include "engine/UIInput.h"
 #include "scenes/GameAutoplay.h"
@@ -76,7 +78,7 @@ public:
             _shape.clear();
             return;
         }
-        b2World& world = physics->World();
+        b2World& world = Engine::PhysicsAccess::World(*physics);
         if (Changed(world, *physics)) {
             Describe(world, *physics, _shape);
             recording.segments.emplace_back();

@@ -1,6 +1,4 @@
-#include "engine/Physics.h"
-
-#include <box2d/box2d.h>
+#include "engine/PhysicsInternal.h"
 
 #include <algorithm>
 #include <cmath>

@@ -38,6 +38,9 @@
 #include "engine/Math.h"
 #include "engine/Scene.h"
 
+// Box2D's types appear only in private members, out of the callers' reach.
+// The physics sources, and the benches that measure the engine against bare
+// Box2D, see them through engine/PhysicsInternal.h.
 class b2World;
 class b2Body;
 class b2Fixture;
@@ -101,8 +104,6 @@ public:
     // Drops every body, joint and buffered contact (scene unload).
     void Reset();
 
-    b2World& World();
-
     void FixedStep() override { Simulate(kFixedStep); }
     void OnSceneUnload() override { Reset(); }
 
@@ -110,7 +111,12 @@ private:
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class HingeJoint2D;
+    friend struct PhysicsAccess;
     struct Callbacks;
+
+    // The Box2D world, made on first use.
+    b2World& World();
+
     struct ContactEvent {
         Collider2D* a;
         Collider2D* b;
@@ -197,14 +203,16 @@ public:
     void AddImpulse(Vec2 impulse);
     void AddTorque(float torque);
 
-    b2Body* Body() const { return _body; }
     bool HasBody() const { return _body != nullptr; }
-    // Makes the body now if it is only queued (colliders and joints need it).
-    b2Body* EnsureBody();
+    // Wakes a sleeping body, so it moves again from a pose set by hand.
+    void Wake();
 
 private:
     friend class Physics2D;
     friend class Collider2D;
+    friend class HingeJoint2D;
+    // Makes the body now if it is only queued (colliders and joints need it).
+    b2Body* EnsureBody();
     void CreateBody();
     void ApplyMass();
     void Detach();
@@ -247,12 +255,13 @@ protected:
         float angle;   // object rotation relative to the body, radians
         Vec2 operator()(Vec2 p) const;
     };
-    virtual void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
     // Object-local point -> world, from the transform (position and rotation).
     Vec2 ToWorld(Vec2 local) const;
 
 private:
     friend class Physics2D;
+    // The shapes of each kind of collider, in the body's frame.
+    virtual void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
     void CreateFixtures();
     void DestroyFixtures();
     void Detach();
@@ -284,7 +293,7 @@ public:
     std::vector<Vec2> WorldPoints() const;
     void WorldPoints(std::vector<Vec2>& out) const;
 
-protected:
+private:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
@@ -294,7 +303,7 @@ public:
     Vec2 offset{};
     Vec2 WorldCenter() const;
 
-protected:
+private:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
@@ -306,7 +315,7 @@ public:
     std::vector<Vec2> WorldPoints() const;
     void WorldPoints(std::vector<Vec2>& out) const;
 
-protected:
+private:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
@@ -318,7 +327,7 @@ public:
     std::vector<Vec2> WorldPoints() const;
     void WorldPoints(std::vector<Vec2>& out) const;
 
-protected:
+private:
     void BuildShapes(const Frame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
@@ -360,8 +369,10 @@ public:
     float JointAngle() const;  // degrees, 0 at the authored pose
     float JointSpeed() const;  // degrees per second
     Rigidbody2D* AttachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
-    b2RevoluteJoint* Joint() const { return _joint; }
     bool HasJoint() const { return _joint != nullptr; }
+    // Drops the impulses the solver kept from the last step to warm-start the
+    // next one, so a joint put back in its authored pose starts with no history.
+    void ClearWarmStart();
 
 private:
     friend class Physics2D;

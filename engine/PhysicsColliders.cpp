@@ -1,10 +1,8 @@
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 
 namespace Engine {
 

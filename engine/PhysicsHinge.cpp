@@ -1,12 +1,29 @@
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 
 namespace Engine {
+
+namespace {
+
+// Box2D 2.4 keeps a revolute joint's impulses from its last step to
+// warm-start the next one, holds them protected and offers no call that drops
+// all of them (EnableLimit clears only the limit's, and only on a change).
+// Remaking the joint would move it in the world's joint list and so change
+// the solver's order. A pointer to a protected member, taken through a
+// derived class, reaches them without touching the joint otherwise.
+struct RevoluteImpulses : b2RevoluteJoint {
+    static void Clear(b2RevoluteJoint* joint) {
+        joint->*(&RevoluteImpulses::m_impulse) = b2Vec2_zero;
+        joint->*(&RevoluteImpulses::m_motorImpulse) = 0.0f;
+        joint->*(&RevoluteImpulses::m_lowerImpulse) = 0.0f;
+        joint->*(&RevoluteImpulses::m_upperImpulse) = 0.0f;
+    }
+};
+
+}  // namespace
 
 void HingeJoint2D::Awake() {
     _physics = &Physics2D::Get();
@@ -105,6 +122,10 @@ void HingeJoint2D::SetLimits(JointAngleLimits2D l) {
     }
     limits = l;
     if (_joint) _joint->SetLimits(std::min(l.min, l.max) * kDegToRad, std::max(l.min, l.max) * kDegToRad);
+}
+
+void HingeJoint2D::ClearWarmStart() {
+    if (_joint) RevoluteImpulses::Clear(_joint);
 }
 
 float HingeJoint2D::JointAngle() const { return _joint ? _joint->GetJointAngle() * kRadToDeg : 0; }

@@ -1,10 +1,8 @@
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/Physics.h"
+#include "engine/PhysicsInternal.h"
 
 namespace Engine {
 
@@ -210,6 +208,10 @@ void Rigidbody2D::Teleport(Vec2 position, float degrees) {
     t.SetPosition({position.x, position.y, t.Position().z});
     t.SetRotation(degrees);
     if (_body) _body->SetTransform(b2Vec2(position.x, position.y), degrees * kDegToRad);
+}
+
+void Rigidbody2D::Wake() {
+    if (_body) _body->SetAwake(true);
 }
 
 void Rigidbody2D::AddForce(Vec2 f) {

@@ -10,7 +10,7 @@ namespace Services {
 void CameraFollower::TargetTransformCallback(Engine::Transform* transform) {
     _target = transform;
     _targetUseOf = transform ? &transform->Object() : nullptr;
-    _targetUse = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef::OfPart(
+    _targetUse = Engine::PooledRef::OfPart(
         transform ? &transform->Object() : nullptr);
 }
 

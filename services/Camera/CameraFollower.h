@@ -19,8 +19,8 @@
 #include "engine/Math.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Services {
 
@@ -56,7 +56,7 @@ private:
     bool hasTarget() const;
 
     // The use of the kept instance the delivered target belongs to.
-    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _targetUse;
+    Engine::PooledRef _targetUse;
     const Engine::SceneObject* _targetUseOf = nullptr;
 
     Engine::Vec3 _velocity{};

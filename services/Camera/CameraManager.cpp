@@ -3,7 +3,7 @@
 namespace Services {
 
 void CameraManager::CharsGOCallbck(Engine::SceneObject* pair) {
-    _chars = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef(pair);
+    _chars = Engine::PooledRef(pair);
 }
 
 }  // namespace Services

@@ -3,7 +3,7 @@
 // when the pair is a kept one that is later taken again).
 #pragma once
 #include "engine/Scene.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
+#include "engine/TemplatePool.h"
 
 namespace Services {
 
@@ -15,7 +15,7 @@ public:
     Engine::SceneObject* CurrentPair() const { return _chars.Get(); }
 
 private:
-    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _chars;
+    Engine::PooledRef _chars;
 };
 
 }  // namespace Services

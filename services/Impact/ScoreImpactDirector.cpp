@@ -32,7 +32,7 @@ void ScoreImpactDirector::WinsStarModelCallback(std::shared_ptr<UI::MetaMVVM::Mo
 }
 
 void ScoreImpactDirector::CharsPairCallback(Engine::SceneObject* pair) {
-    _pair = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef::OfPart(pair);
+    _pair = Engine::PooledRef::OfPart(pair);
     _heads.clear();
     if (pair) pair->GetComponentsInChildren<Chars::MVVM::View::CharHeadView>(_heads);
 }

@@ -22,9 +22,9 @@
 #include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "engine/Subscription.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Variables/BoolReference.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "screens/Model/WinsStarPopupModel.h"
 #include "services/Impact/CameraShake.h"
 #include "services/Impact/ImpactSettings.h"
@@ -68,7 +68,7 @@ private:
     Engine::Subscriptions _subscriptions;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _charsModel;
     std::shared_ptr<UI::MetaMVVM::Model::IWinsStarPopupModel> _winsModel;
-    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _pair;
+    Engine::PooledRef _pair;
     std::vector<Chars::MVVM::View::CharHeadView*> _heads;
     CharType _scorer = CharType::Blue;
     int64_t _scoredFrame = -1, _stoppedFrame = -1, _firedFrame = -1;

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
+#include "engine/TemplatePool.h"
 #include "scenes/ArenaLayers.h"
 #include "tests/scenes/PlayField.h"
 
 namespace {
 
-using ORBA::Core::Collection::IntrusivePool::Mono::PooledRef;
+using Engine::PooledRef;
 using Testing::PlayField;
 
 TEST_F(PlayField, AnArenaShownAgainIsTheKeptOneAndItsOldHandleReadsAsGone) {

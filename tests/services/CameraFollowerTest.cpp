@@ -4,10 +4,10 @@
 
 #include "engine/Assets.h"
 #include "engine/Render.h"
+#include "engine/TemplatePool.h"
 #include "engine/Time.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/Wire.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "services/Camera/CameraFollower.h"
 #include "tests/support/TestGame.h"
 
@@ -131,7 +131,7 @@ TEST_F(CameraFollowerTest, ADestroyedTargetReadsAsGoneAndTheCameraGoesHome) {
 TEST_F(CameraFollowerTest, ATargetInAKeptPairThatLeftPlayReadsAsGoneEvenWhenThePairComesBack) {
     // A round's pair is kept and switched off, not destroyed: to the camera it
     // must be gone all the same, before and after it is taken again.
-    using ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool;
+    using Engine::TemplatePool;
     Engine::AssetDatabase::Instance().RegisterTemplate(
         "Prefabs/CameraTestPair", [](Engine::Scene& scene, Engine::SceneObject* parent) {
             Engine::SceneObject* root = scene.CreateObject("Pair", parent);

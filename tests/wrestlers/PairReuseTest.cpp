@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Physics.h"
+#include "engine/TemplatePool.h"
 #include "engine/Time.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "tests/scenes/PlayField.h"
 #include "wrestlers/MVVM/View/CharHeadView.h"
 #include "wrestlers/MVVM/View/CharLowerLegView.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using ORBA::Core::Collection::IntrusivePool::Mono::PooledRef;
+using Engine::PooledRef;
 using namespace Chars::MVVM;
 
 struct BodyState {

@@ -9,9 +9,9 @@
 
 #include "engine/Scene.h"
 #include "engine/Task.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Types/MapData.h"
 #include "arenas/MapStorage.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Map::MVVM::View {
 
@@ -39,8 +39,8 @@ public:
 private:
     Engine::Task spawn(Map::MapData data);
 
-    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _map;
-    ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool _arenas;
+    Engine::PooledRef _map;
+    Engine::TemplatePool _arenas;
 };
 
 }  // namespace Map::MVVM::View

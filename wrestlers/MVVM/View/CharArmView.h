@@ -6,12 +6,12 @@
 
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharArmView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
+class CharArmView : public Engine::Component, public Engine::IPooledPart {
 public:
     // Authored in the wrestler pair template.
     Engine::Ref<Engine::Rigidbody2D> _rb;

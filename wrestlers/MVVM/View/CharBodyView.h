@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharBodyView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
+class CharBodyView : public Engine::Component, public Engine::IPooledPart {
 public:
     // Authored in the wrestler pair template.
     std::shared_ptr<Core::Events::TransformGameEvent> _passCharBodyTransformGE;

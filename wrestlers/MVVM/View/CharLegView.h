@@ -12,13 +12,13 @@
 
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 
 namespace Chars::MVVM::View {
 
-class CharLegView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
+class CharLegView : public Engine::Component, public Engine::IPooledPart {
 public:
     // The side of the wrestler the leg belongs to (not the colour).
     enum class CharType : int { Right = 0, Left = 1 };

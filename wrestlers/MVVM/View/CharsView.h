@@ -7,14 +7,14 @@
 #include "engine/Scene.h"
 #include "engine/Subscription.h"
 #include "engine/Task.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/ICharModel.h"
 
 namespace Chars::MVVM::View {
 
-class CharsView : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
+class CharsView : public Engine::Component, public Engine::IPooledPart {
 public:
     // Authored: the pair-wide report channels.
     std::shared_ptr<Core::Events::SceneObjectGameEvent> _passGOGE;

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
 
 namespace Chars::MVVM::ViewModel {
 
-class CharViewModel : public Engine::Component, public ORBA::Core::Collection::IntrusivePool::Mono::IPooledPart {
+class CharViewModel : public Engine::Component, public Engine::IPooledPart {
 public:
     // Authored: this wrestler's own channel assets.
     std::shared_ptr<Core::Events::GameEvent> _openUpperLegViewGE;

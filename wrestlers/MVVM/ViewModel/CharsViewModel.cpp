@@ -29,7 +29,7 @@ void CharsViewModel::LateUpdate() { _pairs.Retire(); }
 void CharsViewModel::OnDisable() { _pairs.Retire(); }
 
 void CharsViewModel::CharsObjectCallback(Engine::SceneObject* charsObject) {
-    _charsObject = ORBA::Core::Collection::IntrusivePool::Mono::PooledRef(charsObject);
+    _charsObject = Engine::PooledRef(charsObject);
 }
 
 void CharsViewModel::LeftCharScoresCallback() {

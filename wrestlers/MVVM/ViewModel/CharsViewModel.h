@@ -14,9 +14,9 @@
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/Task.h"
+#include "engine/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"
 
 namespace Chars::MVVM::ViewModel {
@@ -71,8 +71,8 @@ private:
     void unlockChars();
     void raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
 
-    ORBA::Core::Collection::IntrusivePool::Mono::PooledRef _charsObject;
-    ORBA::Core::Collection::IntrusivePool::Mono::TemplatePool _pairs;
+    Engine::PooledRef _charsObject;
+    Engine::TemplatePool _pairs;
     std::shared_ptr<Model::CharsModel> _model;
 };
 

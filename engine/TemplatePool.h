@@ -31,7 +31,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 
-namespace ORBA::Core::Collection::IntrusivePool::Mono {
+namespace Engine {
 
 // A component of a pooled template that keeps state from one use to the next.
 class IPooledPart {
@@ -44,7 +44,7 @@ public:
 };
 
 // Sits on the root of every pooled instance: which use of it is current.
-class PoolMark : public Engine::Component {
+class PoolMark : public Component {
 public:
     uint32_t Use() const { return _use; }
 
@@ -60,7 +60,7 @@ public:
     PooledRef() = default;
     PooledRef(std::nullptr_t) {}
     // The current use of `object` if it is a pooled instance's root.
-    explicit PooledRef(Engine::SceneObject* object) : _object(object) {
+    explicit PooledRef(SceneObject* object) : _object(object) {
         if (PoolMark* mark = object ? object->GetComponent<PoolMark>() : nullptr) {
             _mark = mark;
             _use = mark->Use();
@@ -72,10 +72,10 @@ public:
     // nearest root with a mark above it, itself included): like a reference
     // to a part of an instance that was destroyed, it reads as gone once the
     // instance is retired. A plain handle when `part` is in no pooled instance.
-    static PooledRef OfPart(Engine::SceneObject* part) {
+    static PooledRef OfPart(SceneObject* part) {
         PooledRef ref;
         ref._object = part;
-        for (Engine::SceneObject* o = part; o; o = o->Parent())
+        for (SceneObject* o = part; o; o = o->Parent())
             if (PoolMark* mark = o->GetComponent<PoolMark>()) {
                 ref._mark = mark;
                 ref._use = mark->Use();
@@ -85,19 +85,19 @@ public:
         return ref;
     }
 
-    Engine::SceneObject* Get() const {
-        Engine::SceneObject* o = _object.Get();
+    SceneObject* Get() const {
+        SceneObject* o = _object.Get();
         if (!o || !_pooled) return o;
         PoolMark* mark = _mark.Get();
         return mark && mark->Use() == _use ? o : nullptr;
     }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const Engine::SceneObject* o) const { return Get() == o; }
+    bool operator==(const SceneObject* o) const { return Get() == o; }
 
 private:
-    Engine::Ref<Engine::SceneObject> _object;
-    Engine::Ref<PoolMark> _mark;
+    Ref<SceneObject> _object;
+    Ref<PoolMark> _mark;
     uint32_t _use = 0;
     bool _pooled = false;
 };
@@ -108,7 +108,7 @@ public:
     TemplatePool(const TemplatePool&) = delete;
     TemplatePool& operator=(const TemplatePool&) = delete;
 
-    PooledRef Take(const std::string& path, Engine::Scene& scene, Engine::Vec3 position);
+    PooledRef Take(const std::string& path, Scene& scene, Vec3 position);
     // Nothing when the handle is gone or was given back already.
     void Give(const PooledRef& handle);
     void Retire();
@@ -119,34 +119,34 @@ public:
 
 private:
     struct BodyPose {
-        Engine::Ref<Engine::Rigidbody2D> body;
-        Engine::Vec3 localPosition;
+        Ref<Rigidbody2D> body;
+        Vec3 localPosition;
         float localRotation;
-        Engine::RigidbodyType2D type;
+        RigidbodyType2D type;
     };
     struct JointState {
-        Engine::Ref<Engine::HingeJoint2D> joint;
+        Ref<HingeJoint2D> joint;
         bool useMotor;
-        Engine::JointMotor2D motor;
+        JointMotor2D motor;
     };
     struct Instance {
         std::string path;
         std::string tag;  // the root's, while in play
-        Engine::Ref<PoolMark> mark;
+        Ref<PoolMark> mark;
         std::vector<BodyPose> bodies;
         std::vector<JointState> joints;
-        std::vector<Engine::Ref<Engine::Component>> parts;  // the IPooledPart components
+        std::vector<Ref<Component>> parts;  // the IPooledPart components
         bool inPlay = false;
         bool givenBack = false;
         bool restartDue = false;
     };
 
-    static void Snapshot(Instance& instance, Engine::SceneObject* root);
+    static void Snapshot(Instance& instance, SceneObject* root);
     static void Reset(Instance& instance);
-    Engine::SceneObject* Holder(Engine::Scene& scene);
+    SceneObject* Holder(Scene& scene);
 
     std::vector<std::unique_ptr<Instance>> _instances;
-    Engine::Ref<Engine::SceneObject> _holder;
+    Ref<SceneObject> _holder;
 };
 
-}  // namespace ORBA::Core::Collection::IntrusivePool::Mono
+}  // namespace Engine

@@ -1,39 +1,25 @@
-#include "kit/Collection/IntrusivePool/Mono/TemplatePool.h"
-
-#include <box2d/box2d.h>
+#include "engine/TemplatePool.h"
 
 #include <algorithm>
 
 #include "engine/Assets.h"
 
-namespace ORBA::Core::Collection::IntrusivePool::Mono {
+namespace Engine {
 
 namespace {
 
-// Box2D keeps a joint's impulses from its last step to warm-start the next
-// one and offers no way to drop them. A pointer to a protected member, taken
-// through a derived class, reaches them without touching the joint otherwise.
-struct RevoluteImpulses : b2RevoluteJoint {
-    static void Clear(b2RevoluteJoint* joint) {
-        joint->*(&RevoluteImpulses::m_impulse) = b2Vec2_zero;
-        joint->*(&RevoluteImpulses::m_motorImpulse) = 0.0f;
-        joint->*(&RevoluteImpulses::m_lowerImpulse) = 0.0f;
-        joint->*(&RevoluteImpulses::m_upperImpulse) = 0.0f;
-    }
-};
-
 template <class F>
-void ForEachObject(Engine::SceneObject* o, const F& fn) {
+void ForEachObject(SceneObject* o, const F& fn) {
     fn(o);
-    for (Engine::SceneObject* child : o->Children()) ForEachObject(child, fn);
+    for (SceneObject* child : o->Children()) ForEachObject(child, fn);
 }
 
 }  // namespace
 
 // ---- TemplatePool ------------------------------------------------------------
 
-Engine::SceneObject* TemplatePool::Holder(Engine::Scene& scene) {
-    Engine::SceneObject* holder = _holder.Get();
+SceneObject* TemplatePool::Holder(Scene& scene) {
+    SceneObject* holder = _holder.Get();
     if (!holder || &holder->GetScene() != &scene) {
         holder = scene.CreateObject("TemplatePool");
         holder->SetActive(false);
@@ -42,13 +28,13 @@ Engine::SceneObject* TemplatePool::Holder(Engine::Scene& scene) {
     return holder;
 }
 
-void TemplatePool::Snapshot(Instance& instance, Engine::SceneObject* root) {
-    ForEachObject(root, [&instance](Engine::SceneObject* o) {
+void TemplatePool::Snapshot(Instance& instance, SceneObject* root) {
+    ForEachObject(root, [&instance](SceneObject* o) {
         for (const auto& c : o->Components()) {
-            Engine::Component* component = c.get();
-            if (auto* rb = dynamic_cast<Engine::Rigidbody2D*>(component))
+            Component* component = c.get();
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(component))
                 instance.bodies.push_back({rb, o->transform.localPosition, o->transform.localRotation, rb->BodyType()});
-            if (auto* joint = dynamic_cast<Engine::HingeJoint2D*>(component))
+            if (auto* joint = dynamic_cast<HingeJoint2D*>(component))
                 instance.joints.push_back({joint, joint->useMotor, joint->Motor()});
             if (dynamic_cast<IPooledPart*>(component)) instance.parts.emplace_back(component);
         }
@@ -59,37 +45,37 @@ void TemplatePool::Snapshot(Instance& instance, Engine::SceneObject* root) {
 // bodies, then the joints.
 void TemplatePool::Reset(Instance& instance) {
     for (BodyPose& pose : instance.bodies) {
-        Engine::Rigidbody2D* rb = pose.body.Get();
+        Rigidbody2D* rb = pose.body.Get();
         if (!rb) continue;
         rb->GetTransform().localPosition = pose.localPosition;
         rb->GetTransform().localRotation = pose.localRotation;
     }
     for (BodyPose& pose : instance.bodies) {
-        Engine::Rigidbody2D* rb = pose.body.Get();
+        Rigidbody2D* rb = pose.body.Get();
         if (!rb) continue;
-        const Engine::Transform& t = rb->GetTransform();
+        const Transform& t = rb->GetTransform();
         rb->SetBodyType(pose.type);
         rb->Teleport(t.Position().XY(), t.Rotation());
         rb->SetVelocity({0, 0});
         rb->SetAngularVelocity(0);
-        if (b2Body* body = rb->Body()) body->SetAwake(true);
+        rb->Wake();
     }
     for (JointState& state : instance.joints) {
-        Engine::HingeJoint2D* joint = state.joint.Get();
+        HingeJoint2D* joint = state.joint.Get();
         if (!joint) continue;
         joint->SetUseMotor(state.useMotor);
         joint->SetMotor(state.motor);
-        if (b2RevoluteJoint* j = joint->Joint()) RevoluteImpulses::Clear(j);
+        joint->ClearWarmStart();
     }
 }
 
-PooledRef TemplatePool::Take(const std::string& path, Engine::Scene& scene, Engine::Vec3 position) {
+PooledRef TemplatePool::Take(const std::string& path, Scene& scene, Vec3 position) {
     std::erase_if(_instances, [](const std::unique_ptr<Instance>& i) { return !i->mark; });
     for (auto& up : _instances) {
         Instance& instance = *up;
         PoolMark* mark = instance.mark.Get();
         if (instance.inPlay || instance.path != path || &mark->GetScene() != &scene) continue;
-        Engine::SceneObject& root = mark->Object();
+        SceneObject& root = mark->Object();
         // Under the holder (at the origin, unrotated) local is world: the
         // bodies are placed while still switched off.
         root.transform.localPosition = position;
@@ -103,7 +89,7 @@ PooledRef TemplatePool::Take(const std::string& path, Engine::Scene& scene, Engi
         return PooledRef(&root);
     }
 
-    Engine::SceneObject* root = Engine::AssetDatabase::Instance().Instantiate(path, scene, position);
+    SceneObject* root = AssetDatabase::Instance().Instantiate(path, scene, position);
     if (!root) return {};
     auto instance = std::make_unique<Instance>();
     instance->path = path;
@@ -116,7 +102,7 @@ PooledRef TemplatePool::Take(const std::string& path, Engine::Scene& scene, Engi
 }
 
 void TemplatePool::Give(const PooledRef& handle) {
-    Engine::SceneObject* root = handle.Get();
+    SceneObject* root = handle.Get();
     if (!root) return;
     PoolMark* mark = root->GetComponent<PoolMark>();
     for (auto& up : _instances) {
@@ -139,10 +125,10 @@ void TemplatePool::Retire() {
         instance.inPlay = false;
         instance.restartDue = false;
         ++mark->_use;
-        Engine::SceneObject& root = mark->Object();
+        SceneObject& root = mark->Object();
         root.SetParent(Holder(root.GetScene()), false);
         for (auto& part : instance.parts)
-            if (Engine::Component* c = part.Get()) dynamic_cast<IPooledPart*>(c)->OnPoolRetired();
+            if (Component* c = part.Get()) dynamic_cast<IPooledPart*>(c)->OnPoolRetired();
     }
 }
 
@@ -152,7 +138,7 @@ void TemplatePool::Restart() {
         if (!instance.restartDue || !instance.mark) continue;
         instance.restartDue = false;
         for (size_t p = 0; p < instance.parts.size(); ++p)
-            if (Engine::Component* c = instance.parts[p].Get()) dynamic_cast<IPooledPart*>(c)->OnPoolRestart();
+            if (Component* c = instance.parts[p].Get()) dynamic_cast<IPooledPart*>(c)->OnPoolRestart();
     }
 }
 
@@ -161,4 +147,4 @@ size_t TemplatePool::InstanceCount() const {
                                              [](const std::unique_ptr<Instance>& i) { return bool(i->mark); }));
 }
 
-}  // namespace ORBA::Core::Collection::IntrusivePool::Mono
+}  // namespace Engine
