@@ -156,6 +156,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& out) {
     app.add_flag("--debug", out.debug, "Show the debug buttons");
     app.add_flag("--trace-events", out.traceEvents,
                  "Log every channel raise: the firer, the channel and the objects whose listeners hear it");
+    app.add_flag("--frame-stats", out.frameStats,
+                 "At the end of the run, print on stdout how long the work inside a frame took: \"Frame work: p50 X "
+                 "ms, p99 Y ms over N frames\"");
     app.add_flag("--mute", out.mute, "Start with the sound off");
     app.add_flag("--fullscreen", out.fullscreen, "Start in desktop fullscreen (F11 toggles it; ignored when headless)");
     std::string window;

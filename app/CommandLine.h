@@ -37,6 +37,7 @@ struct Options {
     bool listReminders = false;   // print the scheduled reminders and stop
     bool debug = false;           // show the debug buttons
     bool traceEvents = false;     // log every channel raise
+    bool frameStats = false;      // print the frames' work time (p50, p99) at the end of the run
     bool mute = false;            // start with the sound off
     bool fullscreen = false;      // start in desktop fullscreen (F11 toggles)
     std::optional<WindowSize> window;  // the window's size, over the remembered one

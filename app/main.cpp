@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
                                   : Engine::RenderBackend::Window;
     // The window flags mean nothing headless; --fps there sets the virtual frame.
     if (opt.fps) config.fps = *opt.fps;
+    config.frameStats = opt.frameStats;
     if (!opt.headless) {
         config.fullscreen = opt.fullscreen;
         config.rememberWindow = true;
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
         return 0;
 #endif
         code = game.Run([] { return g_interrupted != 0; });
+        if (const auto* work = game.FrameWork()) std::cout << work->Summary() << std::endl;
         // The last sounds of a short run still reach the device (or the file).
         if (auto* audio = game.FindSystem<Engine::Audio>()) audio->Drain(500);
     } catch (const std::exception& e) {

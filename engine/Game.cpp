@@ -288,8 +288,15 @@ int Game::Run(const std::function<bool()>& stop) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t period = frequency / static_cast<uint64_t>(_config.fps);
     uint64_t deadline = SDL_GetPerformanceCounter();
+    if (_config.frameStats && !_frameWork) _frameWork = std::make_unique<FrameStats>();
     while (!_quit && !LimitReached() && !(stop && stop())) {
-        Step();
+        if (_frameWork) {
+            const uint64_t begun = SDL_GetPerformanceCounter();
+            Step();
+            _frameWork->Record(double(SDL_GetPerformanceCounter() - begun) * 1000.0 / double(frequency));
+        } else {
+            Step();
+        }
         if (!capped) continue;
         deadline += period;
         const uint64_t now = SDL_GetPerformanceCounter();

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/DesktopWindow.h"
+#include "engine/FrameStats.h"
 #include "engine/Input.h"
 #include "engine/Render.h"
 #include "engine/Scene.h"
@@ -52,6 +53,7 @@ struct GameConfig {
     // display matches it) and the virtual clock's frame length. Game speed
     // does not depend on it: game time follows the clock, in fixed steps of 0.02 s.
     int fps = 60;
+    bool frameStats = false;  // Run times the work of each frame (FrameWork())
 };
 
 // A per-game service the frame loop drives (physics, animation, ...).
@@ -146,6 +148,8 @@ public:
     DesktopWindow& GetWindow() { return _window; }
     Scheduler& GetScheduler() { return *_scheduler; }
     const GameConfig& Config() const { return _config; }
+    // The time Run's frames took to work (their Step), with config.frameStats; else null.
+    const FrameStats* FrameWork() const { return _frameWork.get(); }
     // Draws the current state of the scene (without stepping).
     void RenderFrame();
 
@@ -175,6 +179,7 @@ private:
         Component* component;
     };
     std::vector<RenderItem> _renderItems;
+    std::unique_ptr<FrameStats> _frameWork;
     int64_t _fixedAccumulator = 0;
     int _heldFixedSteps = 0;
     uint64_t _lastCounter = 0;

@@ -33,12 +33,13 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-link-flags.rsp"
 
 set_target_properties(grapple-fiesta PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${GF_WEB_SITE}"
-  LINK_DEPENDS "${GF_WEB}/shell.html;${GF_WEB}/pre.js;${subset_regular};${subset_bold};${gf_assets}")
+  LINK_DEPENDS "${GF_WEB}/shell.html;${GF_WEB}/pre.js;${GF_WEB}/pixel-ratio.js;${subset_regular};${subset_bold};${gf_assets}")
 target_link_options(grapple-fiesta PRIVATE
   "@${CMAKE_BINARY_DIR}/web-link-flags.rsp"
   -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0 -lidbfs.js
   "SHELL:--shell-file ${GF_WEB}/shell.html" "SHELL:--pre-js ${GF_WEB}/pre.js"
+  "SHELL:--js-library ${GF_WEB}/pixel-ratio.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${subset_regular}@${GF_FONT_PATH}"
   "SHELL:--preload-file ${subset_bold}@${GF_FONT_BOLD_PATH}")

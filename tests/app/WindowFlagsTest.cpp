@@ -40,7 +40,10 @@ TEST(WindowFlags, GoodValuesParse) {
         EXPECT_FALSE(Parse({"--window", edge}).code) << edge;
     for (const char* edge : {"10", "1000"}) EXPECT_FALSE(Parse({"--fps", edge}).code) << edge;
 
+    EXPECT_TRUE(Parse({"--frame-stats"}).options.frameStats);
+
     auto plain = Parse({});
+    EXPECT_FALSE(plain.options.frameStats);
     EXPECT_FALSE(plain.options.window);
     EXPECT_FALSE(plain.options.fullscreen);
     EXPECT_FALSE(plain.options.fps);
@@ -67,6 +70,7 @@ TEST(WindowFlags, BadValuesExitWith2AndSayWhy) {
         {{"--fps", "abc"}, "--fps: expected a number, got \"abc\""},
         {{"--fps", "59.9"}, "--fps: expected a whole number"},
         {{"--fps", "-60"}, "--fps"},
+        {{"--frame-stats=maybe"}, "--frame-stats"},
     };
     for (const auto& c : cases) {
         std::string line;

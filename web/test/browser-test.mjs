@@ -6,8 +6,11 @@
 // service worker. Prints one line per check and "N passed, N failed".
 //   node web/test/browser-test.mjs [SITE_DIR]
 // GF_CHROMIUM=path picks the browser (default: chromium on PATH);
-// GF_SHOTS=dir is where the screenshots go (default: build-web/shots).
-import { execFileSync } from 'node:child_process';
+// GF_SHOTS=dir is where the screenshots go (default: build-web/shots);
+// GF_NATIVE=path is the desktop game whose window the page's frame work is
+// held against (default: build/app/grapple-fiesta, run under xvfb-run).
+import { execFile, execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -44,6 +47,26 @@ function findChromium() {
     } catch { /* next */ }
   }
   return null;
+}
+
+// The same autoplay in the desktop game's window under Xvfb, with the work
+// inside each frame timed by the game itself: { p50, p99, frames }, or a
+// string saying why there is none.
+function nativeFrameWork(seconds) {
+  const exe = resolve(process.env.GF_NATIVE || 'build/app/grapple-fiesta');
+  if (!existsSync(exe)) return Promise.resolve(`no desktop build at ${exe} (GF_NATIVE=path)`);
+  const dir = mkdtempSync(join(tmpdir(), 'gf-native-'));
+  const args = ['-a', exe, '--autoplay', '--seed', '1', '--seconds', String(seconds), '--frame-stats', '--mute',
+    '--log-level', 'error', '--prefs', join(dir, 'prefs.db')];
+  return new Promise((ok) => {
+    // The run is cut short of its match on purpose: its exit status says so and is not looked at.
+    execFile('xvfb-run', args, { encoding: 'utf8', timeout: (seconds + 60) * 1000 }, (err, stdout) => {
+      rmSync(dir, { recursive: true, force: true });
+      const m = /Frame work: p50 ([\d.]+) ms, p99 ([\d.]+) ms over (\d+) frames/.exec(stdout || '');
+      if (m) ok({ p50: Number(m[1]), p99: Number(m[2]), frames: Number(m[3]) });
+      else ok(`the desktop game printed no frame work (${err ? String(err.message).split('\n')[0] : 'no line'})`);
+    });
+  });
 }
 
 // Page coordinates of a point of the reference picture.
@@ -172,6 +195,8 @@ async function main() {
     failed++;
     finish(1);
   }
+  // Before the browser starts, so the two do not share the processor.
+  const native = await nativeFrameWork(20);
   const requests = [];
   const server = await serve(site, { port: 0, onRequest: (path, bytes, enc) => requests.push({ path, bytes, enc }) });
   const base = `http://127.0.0.1:${server.address().port}/`;
@@ -191,7 +216,7 @@ async function main() {
     finish(1);
   }
   try {
-    await run(browser, base, requests, server);
+    await run(browser, base, requests, server, native);
   } catch (err) {
     check(false, 'the browser test ran to its end', err.stack || String(err));
   } finally {
@@ -203,7 +228,7 @@ async function main() {
   finish();
 }
 
-async function run(browser, base, requests, server) {
+async function run(browser, base, requests, server, native) {
   // 1. First start, by touch: the terms, then the main menu.
   let { page, client, log } = await openPhonePage(browser);
   const first = await firstFrame(page, base).catch(() => null);
@@ -238,7 +263,18 @@ async function run(browser, base, requests, server) {
   await page.goto(`${base}?autoplay=1&seed=1&matches=1`, { waitUntil: 'load' });
   const adverts = log.wait('Advert shown', 240000, from).then(async (ok) => { if (ok) await shot(page, 'advert'); return ok; });
   await log.wait('Score:', 120000, from);
-  figures.push(`autoplay over 20 s: ${describe(await measureFrames(page, 20000))}`);
+  const played = await measureFrames(page, 20000);
+  figures.push(`autoplay over 20 s: ${describe(played)}`);
+  figures.push(`canvas backing store: ${await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return `${c.width} x ${c.height} pixels for ${c.clientWidth} x ${c.clientHeight} CSS pixels (device scale ${devicePixelRatio})`;
+  })}`);
+  if (typeof native === 'string') figures.push(`desktop window's frame work: not measured: ${native}`);
+  else {
+    figures.push(`desktop window's frame work (Xvfb, autoplay seed 1, 20 s): p50 ${native.p50.toFixed(2)} ms ` +
+      `p99 ${native.p99.toFixed(2)} ms over ${native.frames} frames; the page's p99 is ` +
+      `${(played.work99 / native.p99).toFixed(2)} x the desktop's (goal 1.5)`);
+  }
   await shot(page, 'round');
   const won = await log.wait('Match won by', 300000, from);
   check(won, 'autoplay plays a one-player match to "Match won by"');
@@ -314,6 +350,9 @@ async function run(browser, base, requests, server) {
   check(await log.wait('Terms of service already accepted', 30000, from), 'offline, the page starts from its service worker');
   check(await log.wait('Score:', 90000, from), 'offline, a round plays to a score');
   await shot(page, 'offline');
+  // The offline game would go on playing beside the one measured next: a
+  // phone shows one page at a time.
+  await page.goto('about:blank');
 
   // The first frame on an emulated Fast 4G with the processor 4x slower, in
   // a fresh profile (nothing cached), and autoplay at that slowdown.
