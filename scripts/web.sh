@@ -18,7 +18,8 @@ jobs="${JOBS:-$(nproc)}"
 packages=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue
-  [ "$mode" != test ] && [ "$pkg" = chromium ] && continue
+  # The browser and the virtual display (for the desktop window's figures) only for the test.
+  [ "$mode" != test ] && case "$pkg" in chromium|xvfb|xauth) continue ;; esac
   # npm comes with Node.js builds from elsewhere too.
   [ "$pkg" = npm ] && command -v npm >/dev/null && continue
   [ "$pkg" = nodejs ] && command -v node >/dev/null && continue
