@@ -274,6 +274,7 @@ void UIInput::OnEvent(const InputEvent& e) {
         case InputEventType::FingerUp:
             Up(Holder{HolderKind::Finger, e.finger, 0, {}}, true, {e.x, e.y}, touchEnabled);
             break;
+        case InputEventType::FingerMove: onFingerMove(e); break;
         case InputEventType::KeyDown: onKeyDown(e); break;
         case InputEventType::KeyUp: letGo(Holder{HolderKind::Key, e.key, 0, {}}, keyboardEnabled, true); break;
         case InputEventType::PadDown:
@@ -306,6 +307,20 @@ void UIInput::onPointer(const InputEvent& e) {
     _pointer = at;
     _pointerSeen = true;
     decorate();
+}
+
+// A finger that slides off the button it holds lets go of it, without a
+// click, as if it had lifted there: on a phone a thumb that leaves the HOLD
+// button has ended the hold, and must not keep the legs open from anywhere
+// on the screen. Moves inside the button change nothing.
+void UIInput::onFingerMove(const InputEvent& e) {
+    const Holder holder{HolderKind::Finger, e.finger, 0, {}};
+    const size_t slot = findHeld(holder);
+    if (slot == _heldCount) return;
+    const UIButton* b = _held[slot].button.Get();
+    const auto* rt = b ? b->GetComponent<RectTransform>() : nullptr;
+    if (rt && rt->ScreenRect().Contains({e.x, e.y})) return;
+    letGo(holder, touchEnabled, false);
 }
 
 void UIInput::onKeyDown(const InputEvent& e) {

@@ -5,7 +5,8 @@
 //
 // Every holder is tied to the button it went down on until it lets go: the
 // mouse, each finger by its id, each shortcut key, each scripted press. So
-// two players can hold their own buttons at the same time.
+// two players can hold their own buttons at the same time. A finger that
+// slides off its button lets go of it there, without a click.
 //
 // Script verbs (registered with InputScript):
 //   <ms> tap <ButtonName>       press, release and click
@@ -114,6 +115,7 @@ private:
     void onKeyDown(const InputEvent& e);
     void onPad(const InputEvent& e);
     void onPointer(const InputEvent& e);
+    void onFingerMove(const InputEvent& e);
     // Moves focus (or only brings up the ring); false in a round.
     bool moveFocus(FocusMove move);
     // Who holds a button down: the mouse, a finger, a key, a pad's button or a scripted press.

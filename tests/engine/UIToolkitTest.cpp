@@ -137,6 +137,20 @@ TEST_F(ButtonsFixture, TwoFingersHoldTwoButtonsAtOnceEachTiedToItsOwnButton) {
                                                "RedButton release", "RedButton click"}));
 }
 
+// A finger that slides within its button keeps holding it; one that slides
+// off lets go there, without a click, and its lift later is nothing more.
+TEST_F(ButtonsFixture, AFingerSlidingOffItsButtonLetsGoWithoutAClick) {
+    Rect rb = blue->GetComponent<RectTransform>()->ScreenRect();
+    Input::Deliver(Finger(InputEventType::FingerDown, 4, rb.x + 5, rb.y + 5));
+    Input::Deliver(Finger(InputEventType::FingerMove, 4, rb.x + rb.w - 5, rb.y + rb.h - 5));
+    EXPECT_TRUE(blue->IsPressed());
+    Input::Deliver(Finger(InputEventType::FingerMove, 4, 640, 100));
+    EXPECT_FALSE(blue->IsPressed());
+    Input::Deliver(Finger(InputEventType::FingerMove, 4, rb.x + 5, rb.y + 5));  // back over it: not a new press
+    Input::Deliver(Finger(InputEventType::FingerUp, 4, rb.x + 5, rb.y + 5));
+    EXPECT_EQ(heard, (std::vector<std::string>{"BlueButton press", "BlueButton release"}));
+}
+
 // More holders than the receiver keeps room for, told apart by finger ids
 // that differ only in their high bits, let go in a scrambled order: each
 // button is released once, by its own last holder.
