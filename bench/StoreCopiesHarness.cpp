@@ -38,11 +38,7 @@ int main(int argc, char** argv) {
         }
         const auto r = Testing::Copies::Run(dir + "/prefs.sqlite", copies, starts);
         std::filesystem::remove_all(dir);
-        total.starts += r.starts;
-        total.failedOpens += r.failedOpens;
-        total.failedSaves += r.failedSaves;
-        total.lostWrites += r.lostWrites;
-        total.movedAside += r.movedAside;
+        total += r;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::printf("%d copies x %d starts x %d folders: starts %d, moved aside %d, lost writes %d, failed opens %d, "

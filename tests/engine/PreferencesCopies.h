@@ -32,6 +32,15 @@ struct Result {
     int failedSaves = 0;
     int lostWrites = 0;   // a start, or the final check, found less than the copy's last save
     int movedAside = 0;   // files named *.corrupt-* in the folder
+
+    Result& operator+=(const Result& r) {
+        starts += r.starts;
+        failedOpens += r.failedOpens;
+        failedSaves += r.failedSaves;
+        lostWrites += r.lostWrites;
+        movedAside += r.movedAside;
+        return *this;
+    }
 };
 
 inline std::string CopyKey(int copy) { return "copy" + std::to_string(copy); }

@@ -28,11 +28,7 @@ TEST(PreferencesCopiesTest, CopiesOnOneFolderKeepEverySaveAndMoveNothingAside) {
             ASSERT_NE(mkdtemp(pattern), nullptr);
             const auto r = Testing::Copies::Run(std::string(pattern) + "/prefs.sqlite", c.copies, c.starts);
             std::filesystem::remove_all(pattern);
-            total.starts += r.starts;
-            total.failedOpens += r.failedOpens;
-            total.failedSaves += r.failedSaves;
-            total.lostWrites += r.lostWrites;
-            total.movedAside += r.movedAside;
+            total += r;
         }
         EXPECT_EQ(total.starts, c.copies * c.starts * c.folders);
         EXPECT_EQ(total.movedAside, 0);
