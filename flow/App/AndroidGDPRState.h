@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "platform/Consent/ConsentService.h"
 
 namespace Logic::StateMachine::App {
 
-class AndroidGDPRState : public Logic::StateMachine::FlowState {
+class AndroidGDPRState : public ::StateMachine::Mono::FlowState {
 public:
     // Scene-set service; the desktop stand-in when unset at entry.
     std::shared_ptr<Platform::IConsentService> _consentService;

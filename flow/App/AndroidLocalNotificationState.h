@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "platform/Notifications/NotificationService.h"
 #include "platform/OS/OperatingSystem.h"
 
 namespace Logic::StateMachine::App {
 
-class AndroidLocalNotificationState : public Logic::StateMachine::FlowState {
+class AndroidLocalNotificationState : public ::StateMachine::Mono::FlowState {
 public:
     std::string TRUE = "TRUE";                         // stored under "NotifyPermission" once allowed
     std::string NotifyGroupID = "GrappleFiesta2";      // the reminders' channel group

@@ -3,11 +3,11 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 
 namespace Logic::StateMachine::App {
 
-class IdleState : public Logic::StateMachine::FlowState {
+class IdleState : public ::StateMachine::Mono::FlowState {
 public:
     std::shared_ptr<Core::Events::GameEvent> _showMainMenuGE;
     std::shared_ptr<Core::Events::GameEvent> _enableAdsGE;       // the primary advert manager's enable

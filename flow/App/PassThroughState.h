@@ -1,11 +1,11 @@
 // A step with no work of its own yet: base enter, then "Done" once the base
 // work has finished (one frame update after entry at the earliest).
 #pragma once
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 
 namespace Logic::StateMachine::App {
 
-class PassThroughState : public Logic::StateMachine::FlowState {
+class PassThroughState : public ::StateMachine::Mono::FlowState {
 public:
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
 

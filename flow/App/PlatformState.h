@@ -3,11 +3,11 @@
 #pragma once
 #include <string>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 
 namespace Logic::StateMachine::App {
 
-class PlatformState : public Logic::StateMachine::FlowState {
+class PlatformState : public ::StateMachine::Mono::FlowState {
 public:
     std::string _platform = "Android";
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "screens/Model/TOSModel.h"
 
 namespace Logic::StateMachine::App {
 
-class StartupState : public Logic::StateMachine::FlowState {
+class StartupState : public ::StateMachine::Mono::FlowState {
 public:
     enum Slot { TOSModelSlot, SlotCount };
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "platform/Review/DesktopReviewService.h"
 #include "platform/Review/ReviewService.h"
 #include "platform/StorePage.h"
@@ -15,7 +15,7 @@
 
 namespace Logic::StateMachine::Game {
 
-class AndroidRateusState : public Logic::StateMachine::FlowState {
+class AndroidRateusState : public ::StateMachine::Mono::FlowState {
 public:
     enum Slot { ModelSlot, SlotCount };
 

@@ -9,12 +9,12 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "screens/Model/MainModel.h"
 
 namespace Logic::StateMachine::Game {
 
-class IdleState : public Logic::StateMachine::FlowState {
+class IdleState : public ::StateMachine::Mono::FlowState {
 public:
     enum Slot { MainModelSlot, SlotCount };
 

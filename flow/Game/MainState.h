@@ -3,12 +3,12 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "screens/Model/MainModel.h"
 
 namespace Logic::StateMachine::Game {
 
-class MainState : public Logic::StateMachine::FlowState {
+class MainState : public ::StateMachine::Mono::FlowState {
 public:
     enum Slot { MainModelSlot, SlotCount };
 

@@ -4,12 +4,12 @@
 #pragma once
 #include <memory>
 
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "screens/Model/MainModel.h"
 
 namespace Logic::StateMachine::Game {
 
-class StartGameState : public Logic::StateMachine::FlowState {
+class StartGameState : public ::StateMachine::Mono::FlowState {
 public:
     enum Slot { MainModelSlot, SlotCount };
 

@@ -3,11 +3,11 @@
 // switches its screen groups off, so the menu announces a fresh model when
 // MainState switches it on again.
 #pragma once
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 
 namespace Logic::StateMachine::Game {
 
-class StartupState : public Logic::StateMachine::FlowState {
+class StartupState : public ::StateMachine::Mono::FlowState {
 public:
     // Answers the application machine's show-main-menu channel: fires "Startup".
     void ShowMainCallback() { Fire("Startup"); }

@@ -3,31 +3,31 @@
 namespace Logic::StateMachine::GamePlay {
 
 void BlueAndRedButtonsState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void BlueAndRedButtonsState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task BlueAndRedButtonsState::enter() {
     co_await BaseWorkDone();
     _redButtonShowed = _blueButtonShowed = _redArrowShowed = _blueArrowShowed = false;
-    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
-    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    auto& button = Require(_playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = Require(_playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
     _subscriptions.Add(_playerButtonPopupModel, button.ShowedCallback(),
-                       FlowSupport::Guarded(this, &BlueAndRedButtonsState::buttonShowed, "buttonShowed"));
+                       Guarded(&BlueAndRedButtonsState::buttonShowed, "buttonShowed"));
     _subscriptions.Add(_playerButtonArrowPopupModel, arrow.ShowedCallback(),
-                       FlowSupport::Guarded(this, &BlueAndRedButtonsState::arrowShowed, "arrowShowed"));
+                       Guarded(&BlueAndRedButtonsState::arrowShowed, "arrowShowed"));
     button.ShowCommand()(PlayerButtonType::Blue);
     button.ShowCommand()(PlayerButtonType::Red);
     arrow.ShowCommand()(PlayerButtonType::Blue);
     arrow.ShowCommand()(PlayerButtonType::Red);
     co_await Engine::WaitUntil(
         [this] { return _redButtonShowed && _blueButtonShowed && _redArrowShowed && _blueArrowShowed; });
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 void BlueAndRedButtonsState::buttonShowed(PlayerButtonType type) {

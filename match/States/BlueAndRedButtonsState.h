@@ -7,7 +7,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class BlueAndRedButtonsState : public MonoState {
+class BlueAndRedButtonsState : public FlowState {
 public:
     enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kSlotCount };
 

@@ -5,23 +5,23 @@
 namespace Logic::StateMachine::GamePlay {
 
 void BlueButtonState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void BlueButtonState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task BlueButtonState::enter() {
     co_await BaseWorkDone();
-    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
-    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    auto& button = Require(_playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = Require(_playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
     _subscriptions.Add(_playerButtonPopupModel, button.ShowedCallback(),
-                       FlowSupport::Guarded(this, &BlueButtonState::buttonShowed, "buttonShowed"));
+                       Guarded(&BlueButtonState::buttonShowed, "buttonShowed"));
     _subscriptions.Add(_playerButtonArrowPopupModel, arrow.ShowedCallback(),
-                       FlowSupport::Guarded(this, &BlueButtonState::arrowShowed, "arrowShowed"));
+                       Guarded(&BlueButtonState::arrowShowed, "arrowShowed"));
     button.ShowCommand()(PlayerButtonType::Blue);
     arrow.ShowCommand()(PlayerButtonType::Blue);
 }
@@ -29,7 +29,7 @@ Engine::Task BlueButtonState::enter() {
 // The state does not wait for the arrow.
 void BlueButtonState::buttonShowed(PlayerButtonType type) {
     if (type != PlayerButtonType::Blue) throw std::invalid_argument("OnePlayGame but button type is Red!");
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 void BlueButtonState::arrowShowed(PlayerButtonType type) {

@@ -7,7 +7,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class BlueButtonState : public MonoState {
+class BlueButtonState : public FlowState {
 public:
     enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kSlotCount };
 

@@ -5,20 +5,20 @@
 namespace Logic::StateMachine::GamePlay {
 
 void CharsState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 Engine::Task CharsState::enter() {
     co_await BaseWorkDone();
-    auto& chars = FlowSupport::Need(*this, _charsModel, "_charsModel");
+    auto& chars = Require(_charsModel, "_charsModel");
     chars.DestroyCommand()();
     switch (_gameType.Value()) {
         case kOnePlayerGame: chars.SpawnCommand()(true); break;
         case kTwoPlayersGame: chars.SpawnCommand()(false); break;
         default: throw std::invalid_argument("Game type is missing!");
     }
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 }  // namespace Logic::StateMachine::GamePlay

@@ -6,7 +6,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class CharsState : public MonoState {
+class CharsState : public FlowState {
 public:
     enum Slot { kCharsModel, kSlotCount };
 

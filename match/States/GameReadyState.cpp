@@ -7,14 +7,14 @@
 namespace Logic::StateMachine::GamePlay {
 
 void GameReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 // The button connection stays; only the popup subscriptions go.
 void GameReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task GameReadyState::enter() {
@@ -28,16 +28,16 @@ Engine::Task GameReadyState::enter() {
         _playerButtonPopupModel,
         [this](PlayerButtonType type) { Engine::SafeCall("buttonPressed", this, [&] { buttonPressed(type); }); },
         [this](PlayerButtonType type) { Engine::SafeCall("buttonReleased", this, [&] { buttonReleased(type); }); });
-    auto& ready = FlowSupport::Need(*this, _readyPopupModel, "_readyPopupModel");
-    auto& wrestle = FlowSupport::Need(*this, _wrestlePopupModel, "_wrestlePopupModel");
+    auto& ready = Require(_readyPopupModel, "_readyPopupModel");
+    auto& wrestle = Require(_wrestlePopupModel, "_wrestlePopupModel");
     _subscriptions.Add(_readyPopupModel, ready.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &GameReadyState::readyShowed, "readyShowed"));
+                       Guarded(&GameReadyState::readyShowed, "readyShowed"));
     _subscriptions.Add(_readyPopupModel, ready.PopupHidedCallback(),
-                       FlowSupport::Guarded(this, &GameReadyState::readyHided, "readyHided"));
+                       Guarded(&GameReadyState::readyHided, "readyHided"));
     _subscriptions.Add(_wrestlePopupModel, wrestle.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &GameReadyState::wrestleShowed, "wrestleShowed"));
+                       Guarded(&GameReadyState::wrestleShowed, "wrestleShowed"));
     _subscriptions.Add(_wrestlePopupModel, wrestle.PopupHidedCallback(),
-                       FlowSupport::Guarded(this, &GameReadyState::wrestleHided, "wrestleHided"));
+                       Guarded(&GameReadyState::wrestleHided, "wrestleHided"));
     ready.ShowPopupCommand()();
 }
 
@@ -48,7 +48,7 @@ Engine::Task GameReadyState::readyShowed() {
 
 void GameReadyState::readyHided() {
     _wrestlePopupModel->ShowPopupCommand()();
-    FlowSupport::Write(*this, _isGamePlay, true, "_isGamePlay");
+    Write(_isGamePlay, true, "_isGamePlay");
 }
 
 Engine::Task GameReadyState::wrestleShowed() {
@@ -57,15 +57,15 @@ Engine::Task GameReadyState::wrestleShowed() {
 }
 
 void GameReadyState::wrestleHided() {
-    FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable");
-    auto& chars = FlowSupport::Need(*this, _charsModel, "_charsModel");
+    Raise(_uiIsClickable, "_uiIsClickable");
+    auto& chars = Require(_charsModel, "_charsModel");
     chars.ReleaseCommand()();
     switch (_gameType.Value()) {
         case kOnePlayerGame: chars.BotActiveCommand()(true); break;
         case kTwoPlayersGame: chars.BotActiveCommand()(false); break;
         default: throw std::invalid_argument("GameType is missing!");
     }
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 //   | game type | button | wrestler                                          |
@@ -93,12 +93,12 @@ bool GameReadyState::wrestlerOf(PlayerButtonType type, CharType& colour) const {
 
 void GameReadyState::buttonPressed(PlayerButtonType type) {
     CharType colour{};
-    if (wrestlerOf(type, colour)) FlowSupport::Need(*this, _charsModel, "_charsModel").ButtonPressedCommand()(colour);
+    if (wrestlerOf(type, colour)) Require(_charsModel, "_charsModel").ButtonPressedCommand()(colour);
 }
 
 void GameReadyState::buttonReleased(PlayerButtonType type) {
     CharType colour{};
-    if (wrestlerOf(type, colour)) FlowSupport::Need(*this, _charsModel, "_charsModel").ButtonReleasedCommand()(colour);
+    if (wrestlerOf(type, colour)) Require(_charsModel, "_charsModel").ButtonReleasedCommand()(colour);
 }
 
 }  // namespace Logic::StateMachine::GamePlay

@@ -13,7 +13,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class GameReadyState : public MonoState {
+class GameReadyState : public FlowState {
 public:
     enum Slot { kPlayerButtonModel, kCharsModel, kReadyPopupModel, kWrestlePopupModel, kSlotCount };
 

@@ -10,7 +10,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class IdleState : public MonoState {
+class IdleState : public FlowState {
 public:
     enum Slot { kGamePlayModel, kCharsModel, kSlotCount };
 

@@ -3,13 +3,13 @@
 namespace Logic::StateMachine::GamePlay {
 
 void InitState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 Engine::Task InitState::enter() {
     co_await BaseWorkDone();
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 }  // namespace Logic::StateMachine::GamePlay

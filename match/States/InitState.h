@@ -5,7 +5,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class InitState : public MonoState {
+class InitState : public FlowState {
 public:
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
 

@@ -3,31 +3,31 @@
 namespace Logic::StateMachine::GamePlay {
 
 void KillGameState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void KillGameState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task KillGameState::enter() {
     co_await BaseWorkDone();
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     _holderRedHided = _holderBlueHided = _holderBlackHided = _gpHided = false;
-    FlowSupport::Write(*this, _isGamePlay, false, "_isGamePlay");
-    FlowSupport::Write(*this, _blackScore, 0, "_blackScore");
-    FlowSupport::Write(*this, _blueScore, 0, "_blueScore");
-    FlowSupport::Write(*this, _redScore, 0, "_redScore");
+    Write(_isGamePlay, false, "_isGamePlay");
+    Write(_blackScore, 0, "_blackScore");
+    Write(_blueScore, 0, "_blueScore");
+    Write(_redScore, 0, "_redScore");
 
-    auto& hud = FlowSupport::Need(*this, _gamePlayModel, "_gamePlayModel");
-    auto& holder = FlowSupport::Need(*this, _scoreStarsHolderModel, "_scoreStarsHolderModel");
-    _subscriptions.Add(_gamePlayModel, hud.HidedCallback(), FlowSupport::Guarded(this, &KillGameState::hided, "hided"));
+    auto& hud = Require(_gamePlayModel, "_gamePlayModel");
+    auto& holder = Require(_scoreStarsHolderModel, "_scoreStarsHolderModel");
+    _subscriptions.Add(_gamePlayModel, hud.HidedCallback(), Guarded(&KillGameState::hided, "hided"));
     _subscriptions.Add(_scoreStarsHolderModel, holder.HolderHidedCallback(),
-                       FlowSupport::Guarded(this, &KillGameState::holderHided, "holderHided"));
-    FlowSupport::Need(*this, _charsModel, "_charsModel").DestroyCommand()();
-    FlowSupport::Need(*this, _mapModel, "_mapModel").DestroyCommand()();
+                       Guarded(&KillGameState::holderHided, "holderHided"));
+    Require(_charsModel, "_charsModel").DestroyCommand()();
+    Require(_mapModel, "_mapModel").DestroyCommand()();
     hud.HideCommand()();
 
     const int gameType = _gameType.Value();
@@ -40,9 +40,9 @@ Engine::Task KillGameState::enter() {
         holder.HideHolderCommand()(CharType::Blue);
         co_await Engine::WaitUntil([this] { return _gpHided && _holderRedHided && _holderBlueHided; });
     }
-    FlowSupport::Raise(*this, _showMainGE, "_showMainGE");
-    Machine->Fire("Done");
-    FlowSupport::Raise(*this, _showInterstitialGE, "_showInterstitialGE");
+    Raise(_showMainGE, "_showMainGE");
+    Fire("Done");
+    Raise(_showInterstitialGE, "_showInterstitialGE");
 }
 
 void KillGameState::holderHided(CharType type) {

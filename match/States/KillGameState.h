@@ -11,7 +11,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class KillGameState : public MonoState {
+class KillGameState : public FlowState {
 public:
     enum Slot { kGamePlayModel, kMapModel, kCharsModel, kHolderModel, kSlotCount };
 

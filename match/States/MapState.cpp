@@ -21,7 +21,7 @@ void MapState::ShuffleIntArray(std::vector<int32_t>& array) {
 }
 
 void MapState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
@@ -36,13 +36,13 @@ Engine::Task MapState::enter() {
         throw Engine::ArgumentOutOfRangeError("_spawnCount", std::to_string(_spawnCount),
                                               "MapState: the arena draw is outside the " +
                                                   std::to_string(_shuffledArray.size()) + " arenas of _mapCount");
-    auto& map = FlowSupport::Need(*this, _mapModel, "_mapModel");
+    auto& map = Require(_mapModel, "_mapModel");
     map.DestroyCommand()();
     const int32_t arena = _shuffledArray[static_cast<size_t>(_spawnCount)];
     map.SpawnCommand()(arena);
-    FlowSupport::Write(*this, _activeIndex, arena, "_activeIndex");
+    Write(_activeIndex, arena, "_activeIndex");
     ++_spawnCount;
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 }  // namespace Logic::StateMachine::GamePlay

@@ -11,7 +11,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class MapState : public MonoState {
+class MapState : public FlowState {
 public:
     enum Slot { kMapModel, kSlotCount };
 

@@ -1,21 +1,20 @@
-// The names the match states share: the state base, the models they are
-// handed, the shared-variable references and the channel type.
+// The names the match states share: the state base with its helpers, the
+// models they are handed, the shared-variable references and the channel type.
 #pragma once
 #include <memory>
 
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
-#include "foundation/StateMachine/MonoState.h"
+#include "foundation/StateMachine/FlowState.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Types/PlayerButtonType.h"
 #include "foundation/Variables/BoolReference.h"
 #include "foundation/Variables/IntReference.h"
-#include "match/States/FlowSupport.h"
 
 namespace Logic::StateMachine::GamePlay {
 
-using MonoState = ::StateMachine::Mono::MonoState;
+using FlowState = ::StateMachine::Mono::FlowState;
 using GameEventPtr = std::shared_ptr<Core::Events::GameEvent>;
 using Core::Variables::BoolReference;
 using Core::Variables::IntReference;

@@ -5,27 +5,27 @@
 namespace Logic::StateMachine::GamePlay {
 
 void OnePlayGameReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void OnePlayGameReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task OnePlayGameReadyState::enter() {
     co_await BaseWorkDone();
-    FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable");
-    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
-    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
-    auto& prompt = FlowSupport::Need(*this, _pressButtonPopupModel, "_pressButtonPopupModel");
+    Raise(_uiIsClickable, "_uiIsClickable");
+    auto& button = Require(_playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = Require(_playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    auto& prompt = Require(_pressButtonPopupModel, "_pressButtonPopupModel");
     _subscriptions.Add(_playerButtonPopupModel, button.ButtonReleasedCallback(),
-                       FlowSupport::Guarded(this, &OnePlayGameReadyState::buttonReleased, "buttonReleased"));
+                       Guarded(&OnePlayGameReadyState::buttonReleased, "buttonReleased"));
     _subscriptions.Add(_playerButtonArrowPopupModel, arrow.HidedCallback(),
-                       FlowSupport::Guarded(this, &OnePlayGameReadyState::arrowHided, "arrowHided"));
+                       Guarded(&OnePlayGameReadyState::arrowHided, "arrowHided"));
     _subscriptions.Add(_pressButtonPopupModel, prompt.HidedCallback(),
-                       FlowSupport::Guarded(this, &OnePlayGameReadyState::popupHided, "popupHided"));
+                       Guarded(&OnePlayGameReadyState::popupHided, "popupHided"));
     _ok = false;
 }
 
@@ -36,7 +36,7 @@ Engine::Task OnePlayGameReadyState::buttonReleased(PlayerButtonType type) {
     _ok = true;
     _playerButtonArrowPopupModel->ShowOkayCommand()(PlayerButtonType::Blue);
     co_await Engine::Delay(1000);
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     _pressButtonPopupModel->HideCommand()();
     _playerButtonArrowPopupModel->HideCommand()(PlayerButtonType::Blue);
 }
@@ -45,6 +45,6 @@ void OnePlayGameReadyState::arrowHided(PlayerButtonType type) {
     if (type != PlayerButtonType::Blue) throw std::invalid_argument("OnePlayGame but button arrow type is Red!");
 }
 
-void OnePlayGameReadyState::popupHided() { Machine->Fire("Done"); }
+void OnePlayGameReadyState::popupHided() { Fire("Done"); }
 
 }  // namespace Logic::StateMachine::GamePlay

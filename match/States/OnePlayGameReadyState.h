@@ -8,7 +8,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class OnePlayGameReadyState : public MonoState {
+class OnePlayGameReadyState : public FlowState {
 public:
     enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kPressButtonModel, kSlotCount };
 

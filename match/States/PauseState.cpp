@@ -3,33 +3,33 @@
 namespace Logic::StateMachine::GamePlay {
 
 void PauseState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void PauseState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task PauseState::enter() {
     co_await BaseWorkDone();
-    auto& hud = FlowSupport::Need(*this, _gamePlayModel, "_gamePlayModel");
-    auto& popup = FlowSupport::Need(*this, _pausePopupModel, "_pausePopupModel");
-    auto& buttons = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
-    _subscriptions.Add(_gamePlayModel, hud.HidedCallback(), FlowSupport::Guarded(this, &PauseState::gpHided, "gpHided"));
+    auto& hud = Require(_gamePlayModel, "_gamePlayModel");
+    auto& popup = Require(_pausePopupModel, "_pausePopupModel");
+    auto& buttons = Require(_playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    _subscriptions.Add(_gamePlayModel, hud.HidedCallback(), Guarded(&PauseState::gpHided, "gpHided"));
     _subscriptions.Add(_pausePopupModel, popup.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::pauseShowed, "pauseShowed"));
+                       Guarded(&PauseState::pauseShowed, "pauseShowed"));
     _subscriptions.Add(_pausePopupModel, popup.PopupHidedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::pauseHided, "pauseHided"));
+                       Guarded(&PauseState::pauseHided, "pauseHided"));
     _subscriptions.Add(_pausePopupModel, popup.MainClickedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::pauseMainClicked, "pauseMainClicked"));
+                       Guarded(&PauseState::pauseMainClicked, "pauseMainClicked"));
     _subscriptions.Add(_pausePopupModel, popup.ResumeClickedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::pauseResumeClicked, "pauseResumeClicked"));
+                       Guarded(&PauseState::pauseResumeClicked, "pauseResumeClicked"));
     _subscriptions.Add(_playerButtonArrowPopupModel, buttons.ShowedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::buttonsShowed, "buttonsShowed"));
+                       Guarded(&PauseState::buttonsShowed, "buttonsShowed"));
     _subscriptions.Add(_playerButtonArrowPopupModel, buttons.HidedCallback(),
-                       FlowSupport::Guarded(this, &PauseState::buttonsHided, "buttonsHided"));
+                       Guarded(&PauseState::buttonsHided, "buttonsHided"));
     _blueShowed = _gpHided = _redHided = _blueHided = _redShowed = false;
 
     const int gameType = _gameType.Value();
@@ -46,17 +46,17 @@ Engine::Task PauseState::enter() {
     popup.ShowCommand()();
 }
 
-void PauseState::pauseShowed() { FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable"); }
+void PauseState::pauseShowed() { Raise(_uiIsClickable, "_uiIsClickable"); }
 
 void PauseState::pauseResumeClicked() {
     _isResume = true;
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     _pausePopupModel->HideCommand()();
 }
 
 void PauseState::pauseMainClicked() {
     _isResume = false;
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     _pausePopupModel->HideCommand()();
 }
 
@@ -64,7 +64,7 @@ void PauseState::pauseMainClicked() {
 // only that resumes the wrestlers and the bot.
 Engine::Task PauseState::pauseHided() {
     if (!_isResume) {
-        Machine->Fire("Main");
+        Fire("Main");
         co_return;
     }
     auto& buttons = *_playerButtonArrowPopupModel;
@@ -77,7 +77,7 @@ Engine::Task PauseState::pauseHided() {
         buttons.ShowCommand()(PlayerButtonType::Red);
         co_await Engine::WaitUntil([this] { return _blueShowed && _redShowed; });
     }
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 void PauseState::buttonsShowed(PlayerButtonType type) {

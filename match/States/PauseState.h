@@ -9,7 +9,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class PauseState : public MonoState {
+class PauseState : public FlowState {
 public:
     enum Slot { kGamePlayModel, kPauseModel, kPlayerButtonModel, kSlotCount };
 

@@ -9,7 +9,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class PlayAgainState : public MonoState {
+class PlayAgainState : public FlowState {
 public:
     enum Slot { kWonModel, kRetryModel, kGamePlayModel, kSlotCount };
 

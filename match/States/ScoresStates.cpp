@@ -7,14 +7,14 @@
 namespace Logic::StateMachine::GamePlay {
 
 void ScoresState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void ScoresState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 IntReference& ScoresState::stars() {
@@ -29,27 +29,27 @@ IntReference& ScoresState::stars() {
 Engine::Task ScoresState::enter() {
     co_await BaseWorkDone();
     _redHided = _blueHided = _scoreShowed = _scoreEffectShowed = false;
-    auto& popup = FlowSupport::Need(*this, _scoresPopupModel, "_scoresPopupModel");
-    auto& holder = FlowSupport::Need(*this, _scoreStarsHolderModel, "_scoreStarsHolderModel");
-    auto& buttons = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& popup = Require(_scoresPopupModel, "_scoresPopupModel");
+    auto& holder = Require(_scoreStarsHolderModel, "_scoreStarsHolderModel");
+    auto& buttons = Require(_playerButtonPopupModel, "_playerButtonPopupModel");
     _subscriptions.Add(_scoresPopupModel, popup.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &ScoresState::scoresPopupShowed, "scoresPopupShowed"));
+                       Guarded(&ScoresState::scoresPopupShowed, "scoresPopupShowed"));
     _subscriptions.Add(_scoresPopupModel, popup.PopupHidedCallback(),
-                       FlowSupport::Guarded(this, &ScoresState::scoresPopupHided, "scoresPopupHided"));
+                       Guarded(&ScoresState::scoresPopupHided, "scoresPopupHided"));
     _subscriptions.Add(_playerButtonPopupModel, buttons.HidedCallback(),
-                       FlowSupport::Guarded(this, &ScoresState::buttonHided, "buttonHided"));
+                       Guarded(&ScoresState::buttonHided, "buttonHided"));
     _subscriptions.Add(_scoreStarsHolderModel, holder.ScoreShowedCallback(),
-                       FlowSupport::Guarded(this, &ScoresState::scoreShowed, "scoreShowed"));
+                       Guarded(&ScoresState::scoreShowed, "scoreShowed"));
     _subscriptions.Add(_scoreStarsHolderModel, holder.ScoreEffectShowedCallback(),
-                       FlowSupport::Guarded(this, &ScoresState::scoreEffectShowed, "scoreEffectShowed"));
+                       Guarded(&ScoresState::scoreEffectShowed, "scoreEffectShowed"));
 
     IntReference& count = stars();
-    FlowSupport::Write(*this, count, count.Value() + 1, _colour == CharType::Blue  ? "_blueScore"
+    Write(count, count.Value() + 1, _colour == CharType::Blue  ? "_blueScore"
                                                          : _colour == CharType::Red ? "_redScore"
                                                                                     : "_blackScore");
     logScore();
     if (count.Value() > kWinningStars) throw std::runtime_error(_overLimitMessage);
-    if (count.Value() == 1) FlowSupport::Raise(*this, _prepareRateusGE, "_prepareRateusGE");
+    if (count.Value() == 1) Raise(_prepareRateusGE, "_prepareRateusGE");
     holder.ShowScoreCommand()(_colour);
     holder.ShowScoreEffectCommand()(_colour);
     popup.ShowPopupCommand()(_colour);
@@ -80,8 +80,8 @@ Engine::Task ScoresState::scoresPopupShowed(CharType) {
 
 Engine::Task ScoresState::scoresPopupHided(CharType) {
     if (waitsForStar()) co_await Engine::WaitUntil([this] { return _scoreShowed && _scoreEffectShowed; });
-    FlowSupport::Need(*this, _charsModel, "_charsModel").DestroyCommand()();
-    Machine->Fire(stars().Value() == kWinningStars ? "Won" : "Done");
+    Require(_charsModel, "_charsModel").DestroyCommand()();
+    Fire(stars().Value() == kWinningStars ? "Won" : "Done");
 }
 
 void ScoresState::hidePopup() { _scoresPopupModel->HidePopupCommand()(_colour); }

@@ -24,7 +24,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class ScoresState : public MonoState {
+class ScoresState : public FlowState {
 public:
     enum Slot { kHolderModel, kPopupModel, kCharsModel, kPlayerButtonModel, kSlotCount };
 

@@ -3,14 +3,14 @@
 namespace Logic::StateMachine::GamePlay {
 
 void StartupState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 Engine::Task StartupState::enter() {
     co_await BaseWorkDone();
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
-    Machine->Fire("Done");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
+    Fire("Done");
 }
 
 }  // namespace Logic::StateMachine::GamePlay

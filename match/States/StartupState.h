@@ -5,7 +5,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class StartupState : public MonoState {
+class StartupState : public FlowState {
 public:
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
 

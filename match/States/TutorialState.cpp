@@ -8,20 +8,20 @@
 namespace Logic::StateMachine::GamePlay {
 
 void TutorialState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void TutorialState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task TutorialState::enter() {
     co_await BaseWorkDone();
-    auto& popup = FlowSupport::Need(*this, _pressButtonPopupModel, "_pressButtonPopupModel");
+    auto& popup = Require(_pressButtonPopupModel, "_pressButtonPopupModel");
     _subscriptions.Add(_pressButtonPopupModel, popup.ShowedCallback(),
-                       FlowSupport::Guarded(this, &TutorialState::showed, "showed"));
+                       Guarded(&TutorialState::showed, "showed"));
     popup.ShowCommand()();
 }
 
@@ -31,11 +31,11 @@ void TutorialState::showed() {
     if (!pair) throw Engine::NullReferenceError("CharsView is not on the scene!");
     auto* arm = pair->GetComponentInChildren<Chars::MVVM::View::CharArmView>();
     if (!arm) throw Engine::NullReferenceError("CharArmView is null!");
-    FlowSupport::Raise(*this, _passCharsToCameraGE, &arm->GetTransform(), "_passCharsToCameraGE");
-    FlowSupport::Raise(*this, _startCamFollowGE, "_startCamFollowGE");
+    Raise(_passCharsToCameraGE, &arm->GetTransform(), "_passCharsToCameraGE");
+    Raise(_startCamFollowGE, "_startCamFollowGE");
     switch (_gameType.Value()) {
-        case kOnePlayerGame: Machine->Fire("BlueButton"); break;
-        case kTwoPlayersGame: Machine->Fire("BlueAndRedButtons"); break;
+        case kOnePlayerGame: Fire("BlueButton"); break;
+        case kTwoPlayersGame: Fire("BlueAndRedButtons"); break;
         default: throw std::invalid_argument("GamePlayState -- GameTypeValue is missing!");
     }
 }

@@ -6,7 +6,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class TutorialState : public MonoState {
+class TutorialState : public FlowState {
 public:
     enum Slot { kPressButtonModel, kSlotCount };
 

@@ -7,28 +7,28 @@
 namespace Logic::StateMachine::GamePlay {
 
 void TwoPlayGamePlayersReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void TwoPlayGamePlayersReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task TwoPlayGamePlayersReadyState::enter() {
     co_await BaseWorkDone();
     _bluePressed = _redPressed = _blueArrowHided = _redArrowHided = false;
-    FlowSupport::Raise(*this, _uiIsClickable, "_uiIsClickable");
-    auto& button = FlowSupport::Need(*this, _playerButtonPopupModel, "_playerButtonPopupModel");
-    auto& arrow = FlowSupport::Need(*this, _playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
-    auto& prompt = FlowSupport::Need(*this, _pressButtonPopupModel, "_pressButtonPopupModel");
+    Raise(_uiIsClickable, "_uiIsClickable");
+    auto& button = Require(_playerButtonPopupModel, "_playerButtonPopupModel");
+    auto& arrow = Require(_playerButtonArrowPopupModel, "_playerButtonArrowPopupModel");
+    auto& prompt = Require(_pressButtonPopupModel, "_pressButtonPopupModel");
     _subscriptions.Add(_playerButtonPopupModel, button.ButtonReleasedCallback(),
-                       FlowSupport::Guarded(this, &TwoPlayGamePlayersReadyState::buttonReleased, "buttonReleased"));
+                       Guarded(&TwoPlayGamePlayersReadyState::buttonReleased, "buttonReleased"));
     _subscriptions.Add(_playerButtonArrowPopupModel, arrow.HidedCallback(),
-                       FlowSupport::Guarded(this, &TwoPlayGamePlayersReadyState::arrowHided, "arrowHided"));
+                       Guarded(&TwoPlayGamePlayersReadyState::arrowHided, "arrowHided"));
     _subscriptions.Add(_pressButtonPopupModel, prompt.HidedCallback(),
-                       FlowSupport::Guarded(this, &TwoPlayGamePlayersReadyState::popupHided, "popupHided"));
+                       Guarded(&TwoPlayGamePlayersReadyState::popupHided, "popupHided"));
     waitForPlayers();
 }
 
@@ -36,7 +36,7 @@ Engine::Task TwoPlayGamePlayersReadyState::waitForPlayers() {
     co_await Engine::WaitUntil([this] { return _bluePressed && _redPressed; });
     Engine::Log::Info("Waiting button done! blue:{0} red:{1}", _bluePressed, _redPressed);
     co_await Engine::Delay(1000);
-    FlowSupport::Raise(*this, _uiIsNotClickable, "_uiIsNotClickable");
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     _playerButtonArrowPopupModel->HideCommand()(PlayerButtonType::Blue);
     _playerButtonArrowPopupModel->HideCommand()(PlayerButtonType::Red);
     co_await Engine::WaitUntil([this] { return _blueArrowHided && _redArrowHided; });
@@ -64,6 +64,6 @@ void TwoPlayGamePlayersReadyState::arrowHided(PlayerButtonType type) {
     else throw std::invalid_argument("TwoPlayGame but button arrow type is missing!");
 }
 
-void TwoPlayGamePlayersReadyState::popupHided() { Machine->Fire("Done"); }
+void TwoPlayGamePlayersReadyState::popupHided() { Fire("Done"); }
 
 }  // namespace Logic::StateMachine::GamePlay

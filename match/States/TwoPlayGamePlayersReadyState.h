@@ -9,7 +9,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class TwoPlayGamePlayersReadyState : public MonoState {
+class TwoPlayGamePlayersReadyState : public FlowState {
 public:
     enum Slot { kPlayerButtonModel, kPlayerButtonArrowModel, kPressButtonModel, kSlotCount };
 

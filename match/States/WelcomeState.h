@@ -7,7 +7,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class WelcomeState : public MonoState {
+class WelcomeState : public FlowState {
 public:
     // Model slots.
     enum Slot { kWelcomeModel, kHolderModel, kSlotCount };

@@ -7,26 +7,26 @@
 namespace Logic::StateMachine::GamePlay {
 
 void WonState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
-    MonoState::OnStateEnter(clearStatus, activateMVVMs);
+    FlowState::OnStateEnter(clearStatus, activateMVVMs);
     enter();
 }
 
 void WonState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     _subscriptions.Clear();
-    MonoState::OnStateExit(clearStatus, deactivateMVVMs);
+    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
 Engine::Task WonState::enter() {
     co_await BaseWorkDone();
     logResult();
-    auto& wins = FlowSupport::Need(*this, _winsStarPopupModel, "_winsStarPopupModel");
-    auto& won = FlowSupport::Need(*this, _wonPopupModel, "_wonPopupModel");
+    auto& wins = Require(_winsStarPopupModel, "_winsStarPopupModel");
+    auto& won = Require(_wonPopupModel, "_wonPopupModel");
     _subscriptions.Add(_winsStarPopupModel, wins.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &WonState::winShowed, "winShowed"));
+                       Guarded(&WonState::winShowed, "winShowed"));
     _subscriptions.Add(_winsStarPopupModel, wins.PopupHidedCallback(),
-                       FlowSupport::Guarded(this, &WonState::winHided, "winHided"));
+                       Guarded(&WonState::winHided, "winHided"));
     _subscriptions.Add(_wonPopupModel, won.PopupShowedCallback(),
-                       FlowSupport::Guarded(this, &WonState::wonShowed, "wonShowed"));
+                       Guarded(&WonState::wonShowed, "wonShowed"));
     wins.ShowPopupCommand()(_colour);
 }
 
@@ -68,7 +68,7 @@ void WonState::winHided(CharType type) {
 Engine::Task WonState::wonShowed(CharType type) {
     check(type);
     co_await Engine::Delay(1500);
-    Machine->Fire("Done");
+    Fire("Done");
 }
 
 }  // namespace Logic::StateMachine::GamePlay

@@ -11,7 +11,7 @@
 
 namespace Logic::StateMachine::GamePlay {
 
-class WonState : public MonoState {
+class WonState : public FlowState {
 public:
     enum Slot { kWinsModel, kWonModel, kSlotCount };
 

@@ -57,20 +57,6 @@ std::vector<Core::MVVMInitializer*> GameParts::Groups(std::initializer_list<cons
     return out;
 }
 
-Core::Variables::IntReference GameParts::Ref(const std::shared_ptr<Core::Variables::IntVariable>& variable) {
-    Core::Variables::IntReference r;
-    r.UseConstant = false;
-    r.Variable = variable;
-    return r;
-}
-
-Core::Variables::BoolReference GameParts::Ref(const std::shared_ptr<Core::Variables::BoolVariable>& variable) {
-    Core::Variables::BoolReference r;
-    r.UseConstant = false;
-    r.Variable = variable;
-    return r;
-}
-
 void BuildGameLayers(GameParts& parts) {
     Engine::Scene& scene = parts.scene;
     parts.camera = CameraRig::Build(scene);
@@ -116,7 +102,7 @@ void BuildGameLayers(GameParts& parts) {
     parts.resumeBotGE = Asset<GameEvent>("Bot/Resume");
     parts.resetBotGE = Asset<GameEvent>("Bot/Reset");
 
-    auto* services = scene.CreateObject("Services");
+    auto* services = parts.services = scene.CreateObject("Services");
     parts.dispatcher = scene.CreateObject("MainThreadDispatcher", services)->AddComponent<Core::MainThreadDispatcher>();
     parts.uiSwitch = scene.CreateObject("UICameraManager", services)->AddComponent<Services::UICameraManager>();
     parts.connector =

@@ -5,9 +5,8 @@
 //
 //   BuildGameLayers     camera, arenas, wrestlers, screens (switched off), groups,
 //                       dispatcher, UI input switch, button connector, bot
-//   WireAppFlow         "AppSM" and its nine states
-//   WireGameFlow        "GameSM" and its six states
-//   WireMatchFlow       "GPSM" and its twenty-one states
+//   WireFlows           "AppSM", "GameSM" and "GPSM", each by its machine's own
+//                       wiring, on ports filled from these parts
 //   WireServices        the bot, the camera and the UI input switch on their channels
 //   WireImpact          the hit-stop, shake, burst, flash, cheer and confetti of a score
 //   GameStartup         initialises AppSM, GameSM, GPSM once every component exists
@@ -26,7 +25,6 @@
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "foundation/Variables/IntVariable.h"
-#include "foundation/Variables/References.h"
 #include "match/Bot/BotManager.h"
 #include "match/GamePlayStateMachine.h"
 #include "platform/Review/ReviewService.h"
@@ -64,7 +62,8 @@ struct GameParts {
     Channel showMainGE, showInterstitialGE, startTuningGE;       // match -> game, adverts, tuning
     Channel pauseBotGE, resumeBotGE, resetBotGE;                 // match -> bot
 
-    // Services.
+    // Services, under one object.
+    Engine::SceneObject* services = nullptr;
     Core::MainThreadDispatcher* dispatcher = nullptr;
     Services::UICameraManager* uiSwitch = nullptr;
     Services::CharsButtonConnectorManager* connector = nullptr;
@@ -78,25 +77,10 @@ struct GameParts {
 
     // The groups of these screens, in this order.
     std::vector<Core::MVVMInitializer*> Groups(std::initializer_list<const char*> screenNames) const;
-    // A reference that reads and writes the shared variable.
-    static Core::Variables::IntReference Ref(const std::shared_ptr<Core::Variables::IntVariable>& variable);
-    static Core::Variables::BoolReference Ref(const std::shared_ptr<Core::Variables::BoolVariable>& variable);
 };
 
-// Creates a state component on a child object of its machine, named after the
-// state's class (the log shows "GPSM: MapState"), on the shared UI channels.
-template <class State>
-State* AddState(GameParts& parts, Engine::SceneObject* machine, const char* name) {
-    auto* state = parts.scene.CreateObject(name, machine)->AddComponent<State>();
-    state->_uiIsClickable = parts.uiIsClickable;
-    state->_uiIsNotClickable = parts.uiIsNotClickable;
-    return state;
-}
-
 void BuildGameLayers(GameParts& parts);
-void WireAppFlow(GameParts& parts);
-void WireGameFlow(GameParts& parts);
-void WireMatchFlow(GameParts& parts, std::optional<uint32_t> arenaSeed);
+void WireFlows(GameParts& parts, std::optional<uint32_t> arenaSeed);
 void WireServices(GameParts& parts);
 void WireImpact(GameParts& parts);
 

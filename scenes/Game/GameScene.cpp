@@ -9,9 +9,7 @@ namespace Scenes {
 void BuildGameScene(Engine::Scene& scene, const GameOptions& options) {
     GameParts parts(scene);
     BuildGameLayers(parts);
-    WireAppFlow(parts);
-    WireGameFlow(parts);
-    WireMatchFlow(parts, options.seed);
+    WireFlows(parts, options.seed);
     WireServices(parts);
     WireImpact(parts);
 

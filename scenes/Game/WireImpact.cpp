@@ -24,7 +24,7 @@ void WireImpact(GameParts& parts) {
     auto* shake = parts.camera.cameraObject->AddComponent<Services::Impact::CameraShake>();
     shake->_camera = parts.camera.camera;
 
-    Engine::SceneObject* host = parts.scene.CreateObject("ScoreImpact", parts.scene.Find("Services"));
+    Engine::SceneObject* host = parts.scene.CreateObject("ScoreImpact", parts.services);
     auto* director = host->AddComponent<ScoreImpactDirector>();
     director->_shake = shake;
     director->_burst = host->AddComponent<Services::Impact::ImpactBurstView>();

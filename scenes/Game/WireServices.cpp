@@ -17,13 +17,12 @@
 //   GPSM IdleState             _resumeBotGE          PauseOnFocusLoss.RoundResumedCallback
 //   GPSM IdleState             _pauseBotGE, _resetBotGE
 //                                                    PauseOnFocusLoss.RoundStoppedCallback
-//   PauseOnFocusLoss           the HUD pause button's _pauseButtonClickedGE (GamePlayPanelViewModel)
+//   PauseOnFocusLoss           the HUD pause button's click (ScreenLayers::hudPauseClickedGE)
 // The camera's own channels are wired by the camera rig.
 #include "foundation/Events/Wire.h"
 #include "scenes/Game/GameParts.h"
 #include "scenes/AudioLayer.h"
 #include "scenes/ServiceLayers.h"
-#include "screens/View/GamePlay/GamePlayPanelMetaView.h"
 #include "services/Desktop/PauseOnFocusLoss.h"
 
 namespace Scenes {
@@ -46,10 +45,8 @@ void WireServices(GameParts& parts) {
     Wire(parts.resetBotGE).To(bot, &BotManager::ResetManager);
 
     // A round in play pauses through the HUD's pause path when the player looks away.
-    auto* away = parts.scene.Find("Services")->AddComponent<PauseOnFocusLoss>();
-    auto* hud = parts.screens.screens.at("GamePlay").metaViews.at(0)
-                    ->GetComponent<UI::MetaMVVM::View::GamePlay::GamePlayPanelMetaView>();
-    away->_hudPauseClickedGE = hud->_pauseButtonClickedGE;
+    auto* away = parts.services->AddComponent<PauseOnFocusLoss>();
+    away->_hudPauseClickedGE = parts.screens.hudPauseClickedGE;
     Wire(parts.resumeBotGE).To(away, &PauseOnFocusLoss::RoundResumedCallback);
     Wire(parts.pauseBotGE).To(away, &PauseOnFocusLoss::RoundStoppedCallback);
     Wire(parts.resetBotGE).To(away, &PauseOnFocusLoss::RoundStoppedCallback);
@@ -61,11 +58,11 @@ void WireServices(GameParts& parts) {
     channels.startTuningGE = parts.startTuningGE;
     channels.prepareRateusGE = parts.prepareRateusGE;
     channels.showRateusGE = parts.showRateusGE;
-    ServiceLayers::Build(parts.scene, channels, {}, parts.scene.Find("Services"));
+    ServiceLayers::Build(parts.scene, channels, {}, parts.services);
 
     // Sound: the hub on the shared UI channels and each side's ground reports,
     // and the main menu's sound button.
-    AudioLayer::Build(parts.scene, parts.scene.Find("MainSoundButton"), parts.scene.Find("Services"));
+    AudioLayer::Build(parts.scene, parts.screens.mainSoundButton, parts.services);
 }
 
 }  // namespace Scenes

@@ -48,8 +48,8 @@ struct GameRig {
         machine->_twoPlayersGameState = AddState<TwoPlayersGameState>(scene, root, "TwoPlayersGameState");
         machine->_androidRateusState = AddState<AndroidRateusState>(scene, root, "AndroidRateusState");
 
-        for (Logic::StateMachine::FlowState* s :
-             std::initializer_list<Logic::StateMachine::FlowState*>{
+        for (::StateMachine::Mono::FlowState* s :
+             std::initializer_list<::StateMachine::Mono::FlowState*>{
                  machine->_startupState, machine->_mainState, machine->_idleState, machine->_onePlayerGameState,
                  machine->_twoPlayersGameState, machine->_androidRateusState}) {
             s->_uiIsClickable = uiOn;

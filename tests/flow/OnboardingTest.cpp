@@ -83,7 +83,7 @@ protected:
 
     void Start() { machine->Init(); }
 
-    bool In(Logic::StateMachine::FlowState* state) const { return machine->CurrentState() == state; }
+    bool In(::StateMachine::Mono::FlowState* state) const { return machine->CurrentState() == state; }
 
     // Steps until the machine rests in IdleState; false after `frames`.
     bool StepUntilIdle(int frames = 30) {

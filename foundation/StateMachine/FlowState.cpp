@@ -1,6 +1,6 @@
-#include "flow/FlowState.h"
+#include "foundation/StateMachine/FlowState.h"
 
-namespace Logic::StateMachine {
+namespace StateMachine::Mono {
 
 void FlowState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     ++_visit;
@@ -12,8 +12,12 @@ void FlowState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
     MonoState::OnStateExit(clearStatus, deactivateMVVMs);
 }
 
+std::string FlowState::missing(const char* field, const char* what) const {
+    return ToString() + ": " + field + " " + what;
+}
+
 void FlowState::Raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const {
-    if (!channel) throw Engine::NullReferenceError(ToString() + ": channel " + field + " is not set in the scene");
+    if (!channel) throw Engine::NullReferenceError(missing(field, "is not set in the scene"));
     channel->Raise(Name());
 }
 
@@ -30,4 +34,4 @@ void FlowState::Invoke(const Engine::DelegateFunction<void()>& command, const ch
     command();
 }
 
-}  // namespace Logic::StateMachine
+}  // namespace StateMachine::Mono
