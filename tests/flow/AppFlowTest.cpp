@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "flow/App/AppStateMachine.h"
+#include "flow/App/WireAppFlow.h"
 #include "foundation/Events/Channels.h"
 #include "platform/Consent/ScriptedConsentService.h"
 #include "platform/Notifications/ScriptedNotificationService.h"
@@ -39,33 +39,18 @@ protected:
         auto uiOn = Heard(scene, journal, "ui on");
         auto uiOff = Heard(scene, journal, "ui off");
 
-        auto* root = scene.CreateObject("AppSM");
-        machine = root->AddComponent<AppStateMachine>();
-        machine->_startupState = AddState<StartupState>(scene, root, "StartupState");
-        machine->_platformState = AddState<PlatformState>(scene, root, "PlatformState");
-        machine->_googlePlaySigninState = AddState<GooglePlaySigninState>(scene, root, "GooglePlaySigninState");
-        machine->_iOSSigninState = AddState<iOSSigninState>(scene, root, "iOSSigninState");
-        machine->_androidLocalNotificationState =
-            AddState<AndroidLocalNotificationState>(scene, root, "AndroidLocalNotificationState");
-        machine->_iOSLocalNotificationState = AddState<iOSLocalNotificationState>(scene, root, "iOSLocalNotificationState");
-        machine->_idleState = AddState<IdleState>(scene, root, "IdleState");
-        machine->_restartState = AddState<RestartState>(scene, root, "RestartState");
-        machine->_androidGdprState = AddState<AndroidGDPRState>(scene, root, "AndroidGDPRState");
+        AppFlowPorts ports;
+        ports.tosReady = tos->_modelGE;
+        ports.tosGroups = {tosGroup};
+        ports.uiIsClickable = uiOn;
+        ports.uiIsNotClickable = uiOff;
+        ports.enableAdsGE = Heard(scene, journal, "ads on");
+        ports.startSecondAdsGE = Heard(scene, journal, "second ads on");
+        ports.showMainMenuGE = Heard(scene, journal, "show main menu");
         // Onboarding answered at once (its own paths are tested with the onboarding).
-        machine->_androidLocalNotificationState->_notificationService =
-            std::make_shared<Platform::ScriptedNotificationService>();
-        machine->_androidGdprState->_consentService = std::make_shared<Platform::ScriptedConsentService>();
-
-        auto* startup = machine->_startupState;
-        startup->_mvvmInitializers = {tosGroup};
-        startup->_uiIsClickable = uiOn;
-        startup->_uiIsNotClickable = uiOff;
-        Core::Events::Wire(tos->_modelGE).To(startup, &StartupState::TOSModelCallback);
-
-        auto* idle = machine->_idleState;
-        idle->_enableAdsGE = Heard(scene, journal, "ads on");
-        idle->_startSecondAdsGE = Heard(scene, journal, "second ads on");
-        idle->_showMainMenuGE = Heard(scene, journal, "show main menu");
+        ports.notifications = std::make_shared<Platform::ScriptedNotificationService>();
+        ports.consent = std::make_shared<Platform::ScriptedConsentService>();
+        machine = WireAppFlow(scene, ports);
         scene.EndBuild();
         machine->Init();
     }

@@ -89,10 +89,4 @@ Screen* AddScreen(Engine::Scene& scene, const std::string& name, Journal& journa
     return screen;
 }
 
-// A state component on a child object named after it.
-template <class State>
-State* AddState(Engine::Scene& scene, Engine::SceneObject* machine, const std::string& name) {
-    return scene.CreateObject(name, machine)->template AddComponent<State>();
-}
-
 }  // namespace FlowTesting

@@ -19,7 +19,7 @@ TEST(GameFlow, NothingRunsUntilTheFirstShowRequest) {
     EXPECT_TRUE(rig.Entries().empty());
     EXPECT_EQ(rig.main->announced, 0);
 
-    rig.machine->_startupState->ShowMainCallback();
+    rig.showMainMenu->Raise("AppSM");
     EXPECT_EQ(rig.journal, Journal{"ui off"});
     EXPECT_EQ(rig.Entries(), std::vector<std::string>{"StartupState"});
     rig.StepUntilShown(1);
@@ -71,7 +71,7 @@ TEST(GameFlow, ReturnFromAMatchShowsTheMenuAgainWithAFreshModel) {
     rig.t.Step(2);
     rig.journal.clear();
 
-    rig.idle()->ShowMainCallback();
+    rig.showMain->Raise("GPSM");
     EXPECT_EQ(rig.machine->CurrentState(), rig.machine->_startupState);
     rig.StepUntilShown(1);
     // Leaving StartupState switched the menu off, so MainState switching it on heard a new one.
@@ -106,7 +106,7 @@ TEST(GameFlow, AVisitOvertakenBeforeItsBaseWorkDoesNothingLater) {
     rig.journal.clear();
 
     Engine::Preferences::SetInt("RATEUS", 3);
-    rig.idle()->ShowRateusCallback();  // through AndroidRateusState and back, within the call
+    rig.showRateus->Raise("GPSM");  // through AndroidRateusState and back, within the call
     rig.t.Step(3);
     EXPECT_EQ(rig.journal, (Journal{"rate-us done", "start tuning"}));
 }

@@ -1,10 +1,11 @@
-// The game machine in a test scene: the main menu behind a group that
-// MainState switches on and StartupState switches off, the rate-us popup
-// announced before the machine starts, and a scripted review service.
+// The game machine as the game wires it, in a test scene: the main menu
+// behind a group that MainState switches on and StartupState switches off,
+// the rate-us popup announced before the machine starts, a scripted review
+// service, and the channels from the other machines as the test's own.
 #pragma once
 #include <memory>
 
-#include "flow/Game/GameStateMachine.h"
+#include "flow/Game/WireGameFlow.h"
 #include "foundation/Events/Channels.h"
 #include "platform/Review/ScriptedReviewService.h"
 #include "screens/Model/MainModel.h"
@@ -27,6 +28,11 @@ struct GameRig {
     MainScreen* main = nullptr;
     RateUsScreen* rateUs = nullptr;
     std::shared_ptr<Platform::ScriptedReviewService> review = std::make_shared<Platform::ScriptedReviewService>();
+    // Raised by the application machine and the match.
+    std::shared_ptr<Core::Events::GameEvent> showMainMenu = std::make_shared<Core::Events::GameEvent>(),
+                                             showMain = std::make_shared<Core::Events::GameEvent>(),
+                                             showRateus = std::make_shared<Core::Events::GameEvent>(),
+                                             prepareRateus = std::make_shared<Core::Events::GameEvent>();
 
     GameRig() {
         using namespace Logic::StateMachine::Game;
@@ -39,37 +45,22 @@ struct GameRig {
         auto uiOff = Heard(scene, journal, "ui off");
         auto rateusDone = Heard(scene, journal, "rate-us done");
 
-        auto* root = scene.CreateObject("GameSM");
-        machine = root->AddComponent<GameStateMachine>();
-        machine->_startupState = AddState<StartupState>(scene, root, "StartupState");
-        machine->_mainState = AddState<MainState>(scene, root, "MainState");
-        machine->_idleState = AddState<IdleState>(scene, root, "IdleState");
-        machine->_onePlayerGameState = AddState<OnePlayerGameState>(scene, root, "OnePlayerGameState");
-        machine->_twoPlayersGameState = AddState<TwoPlayersGameState>(scene, root, "TwoPlayersGameState");
-        machine->_androidRateusState = AddState<AndroidRateusState>(scene, root, "AndroidRateusState");
-
-        for (::StateMachine::Mono::FlowState* s :
-             std::initializer_list<::StateMachine::Mono::FlowState*>{
-                 machine->_startupState, machine->_mainState, machine->_idleState, machine->_onePlayerGameState,
-                 machine->_twoPlayersGameState, machine->_androidRateusState}) {
-            s->_uiIsClickable = uiOn;
-            s->_uiIsNotClickable = uiOff;
-        }
-        machine->_startupState->_mvvmInitializers = {mainGroup};
-        machine->_mainState->_mvvmInitializers = {mainGroup};
-        machine->_idleState->_rateusDoneGE = rateusDone;
-        machine->_idleState->_startTuningGE = Heard(scene, journal, "start tuning");
-        machine->_onePlayerGameState->_startOnePlayerGame = Heard(scene, journal, "start one player");
-        machine->_twoPlayersGameState->_startTwoPlayersGame = Heard(scene, journal, "start two players");
-        machine->_androidRateusState->_rateusDoneGE = rateusDone;
-        machine->_androidRateusState->_reviewService = review;
-
-        Core::Events::Wire(main->_modelGE)
-            .To(machine->_mainState, &MainState::MainModelCallback)
-            .To(machine->_idleState, &IdleState::MainModelCallback)
-            .To(machine->_onePlayerGameState, &OnePlayerGameState::MainModelCallback)
-            .To(machine->_twoPlayersGameState, &TwoPlayersGameState::MainModelCallback);
-        Core::Events::Wire(rateUs->_modelGE).To(machine->_androidRateusState, &AndroidRateusState::ModelCallback);
+        GameFlowPorts ports;
+        ports.mainReady = main->_modelGE;
+        ports.menuGroups = {mainGroup};
+        ports.rateUsReady = rateUs->_modelGE;
+        ports.uiIsClickable = uiOn;
+        ports.uiIsNotClickable = uiOff;
+        ports.showMainMenuGE = showMainMenu;
+        ports.showMainGE = showMain;
+        ports.showRateusGE = showRateus;
+        ports.prepareRateusGE = prepareRateus;
+        ports.rateusDoneGE = rateusDone;
+        ports.startTuningGE = Heard(scene, journal, "start tuning");
+        ports.startOnePlayerGame = Heard(scene, journal, "start one player");
+        ports.startTwoPlayersGame = Heard(scene, journal, "start two players");
+        ports.reviewService = review;
+        machine = WireGameFlow(scene, ports);
         scene.EndBuild();
         rateUs->Object().SetActive(true);  // announced once its listener hears
         machine->Init();
@@ -84,7 +75,7 @@ struct GameRig {
     }
     // From the application's first request to IdleState with the menu up.
     void ShowMenu() {
-        machine->_startupState->ShowMainCallback();
+        showMainMenu->Raise("AppSM");
         StepUntilShown(CountOf(journal, "main.show") + 1);
         main->model->ShowedCallback()();
         t.Step(2);  // IdleState subscribes to the menu's buttons

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/UIInput.h"
-#include "flow/App/AppStateMachine.h"
+#include "flow/App/WireAppFlow.h"
 #include "foundation/Events/Channels.h"
 #include "platform/Consent/ScriptedConsentService.h"
 #include "platform/Dialogs/SystemDialog.h"
@@ -51,33 +51,23 @@ protected:
         scene.BeginBuild();
         Core::MVVMInitializer* tosGroup = nullptr;
         auto* tos = AddScreen<TOSScreen>(scene, "tos", journal, &tosGroup);
-        auto* root = scene.CreateObject("AppSM");
-        machine = root->AddComponent<AppStateMachine>();
-        machine->_startupState = AddState<StartupState>(scene, root, "StartupState");
-        machine->_platformState = AddState<PlatformState>(scene, root, "PlatformState");
-        machine->_googlePlaySigninState = AddState<GooglePlaySigninState>(scene, root, "GooglePlaySigninState");
-        machine->_iOSSigninState = AddState<iOSSigninState>(scene, root, "iOSSigninState");
-        machine->_androidLocalNotificationState =
-            AddState<AndroidLocalNotificationState>(scene, root, "AndroidLocalNotificationState");
-        machine->_iOSLocalNotificationState = AddState<iOSLocalNotificationState>(scene, root, "iOSLocalNotificationState");
-        machine->_idleState = AddState<IdleState>(scene, root, "IdleState");
-        machine->_restartState = AddState<RestartState>(scene, root, "RestartState");
-        machine->_androidGdprState = AddState<AndroidGDPRState>(scene, root, "AndroidGDPRState");
-        machine->_startupState->_mvvmInitializers = {tosGroup};
-        machine->_startupState->_uiIsClickable = Heard(scene, journal, "ui on");
-        machine->_startupState->_uiIsNotClickable = Heard(scene, journal, "ui off");
-        machine->_idleState->_enableAdsGE = Heard(scene, journal, "ads on");
-        machine->_idleState->_startSecondAdsGE = Heard(scene, journal, "second ads on");
-        machine->_idleState->_showMainMenuGE = Heard(scene, journal, "show main menu");
-        Core::Events::Wire(tos->_modelGE).To(machine->_startupState, &StartupState::TOSModelCallback);
+        AppFlowPorts ports;
+        ports.tosReady = tos->_modelGE;
+        ports.tosGroups = {tosGroup};
+        ports.uiIsClickable = Heard(scene, journal, "ui on");
+        ports.uiIsNotClickable = Heard(scene, journal, "ui off");
+        ports.enableAdsGE = Heard(scene, journal, "ads on");
+        ports.startSecondAdsGE = Heard(scene, journal, "second ads on");
+        ports.showMainMenuGE = Heard(scene, journal, "show main menu");
         if (scripted) {
             notifications = std::make_shared<Platform::ScriptedNotificationService>();
             os = std::make_shared<Platform::ScriptedOperatingSystem>();
             consent = std::make_shared<Platform::ScriptedConsentService>();
-            machine->_androidLocalNotificationState->_notificationService = notifications;
-            machine->_androidLocalNotificationState->_operatingSystem = os;
-            machine->_androidGdprState->_consentService = consent;
+            ports.notifications = notifications;
+            ports.operatingSystem = os;
+            ports.consent = consent;
         }
+        machine = WireAppFlow(scene, ports);
         scene.EndBuild();
     }
 

@@ -19,11 +19,11 @@ constexpr const char* kStorePageLine = "Opening store page: market://details?id=
 // The match's request when the prompt is due.
 void RequestWhenDue(GameRig& rig) {
     Preferences::SetInt("RATEUS", 3);
-    rig.idle()->ShowRateusCallback();
+    rig.showRateus->Raise("GPSM");
 }
 
 void PrepareReview(GameRig& rig) {
-    rig.rateus()->RequestRateusCallback();
+    rig.prepareRateus->Raise("GPSM");
     for (int i = 0; i < 10 && !rig.rateus()->_playReviewInfo; ++i) rig.t.Step();
     ASSERT_TRUE(rig.rateus()->_playReviewInfo);
 }
@@ -37,7 +37,7 @@ TEST(RateUsFlow, EveryFourthRequestIsDueAndWithoutAReviewPassesThroughWithinTheC
         SCOPED_TRACE("request " + std::to_string(request + 1));
         rig.journal.clear();
         rig.log.Clear();
-        rig.idle()->ShowRateusCallback();
+        rig.showRateus->Raise("GPSM");
         EXPECT_EQ(rig.journal, Journal{"rate-us done"});  // once, and no popup
         EXPECT_EQ(rig.machine->CurrentState(), rig.idle());
         rig.prefs.Reopen();  // the count was saved
@@ -66,7 +66,7 @@ TEST(RateUsFlow, OnlyExactlyDoneEndsThePrompts) {
         Preferences::SetInt("RATEUS", 5);
         Preferences::Save();
         rig.journal.clear();
-        rig.idle()->ShowRateusCallback();
+        rig.showRateus->Raise("GPSM");
         EXPECT_EQ(CountOf(rig.journal, "rate-us done"), 1u);
         rig.prefs.Reopen();
         EXPECT_EQ(Preferences::GetInt("RATEUS"), c.countAfter);
@@ -178,7 +178,7 @@ TEST(RateUsFlow, AFailedRequestKeepsTheReviewPreparedBefore) {
     GameRig rig;
     rig.ShowMenu();
     rig.review->request = {Platform::ReviewErrorCode::Unavailable, "store unreachable", 1};
-    rig.rateus()->RequestRateusCallback();
+    rig.prepareRateus->Raise("GPSM");
     rig.t.Step(3);
     EXPECT_FALSE(rig.rateus()->_playReviewInfo);
     EXPECT_TRUE(rig.log.HasError("store unreachable"));
@@ -186,7 +186,7 @@ TEST(RateUsFlow, AFailedRequestKeepsTheReviewPreparedBefore) {
     rig.review->request = {};
     PrepareReview(rig);
     rig.review->request = {Platform::ReviewErrorCode::InternalError, "busy", 1};
-    rig.rateus()->RequestRateusCallback();
+    rig.prepareRateus->Raise("GPSM");
     rig.t.Step(3);
     EXPECT_EQ(rig.review->clientsCreated, 3);  // a new client per request
     ASSERT_TRUE(rig.rateus()->_playReviewInfo);

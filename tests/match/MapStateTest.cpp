@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "tests/match/MatchRig.h"
+#include "tests/match/MatchScene.h"
 
 namespace MatchTesting {
 namespace {
@@ -50,7 +50,7 @@ TEST(MapState, ShuffleIsAUniformPermutation) {
 }
 
 TEST(MapState, EachRoundSpawnsTheDrawAtTheSpawnCountWhichWrapsAt24) {
-    MatchRig rig;
+    MatchScene rig;
     auto* mapState = rig.machine->_mapState;
     rig.Start();
     rig.PlayFirstRound(1);

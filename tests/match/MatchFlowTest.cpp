@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/match/MatchRig.h"
+#include "tests/match/MatchScene.h"
 
 namespace MatchTesting {
 namespace {
 
 TEST(MatchFlow, StartUpPassesStartupAndInitThenIdlesWithoutHud) {
-    MatchRig rig;
+    MatchScene rig;
     rig.AnnounceModels();
     rig.machine->Init();
     EXPECT_EQ(rig.State(), rig.machine->_startupState);
@@ -28,10 +28,10 @@ TEST(MatchFlow, StartUpPassesStartupAndInitThenIdlesWithoutHud) {
 }
 
 TEST(MatchFlow, OnePlayerRoundRunsFromPlayToPlay) {
-    MatchRig rig;
+    MatchScene rig;
     rig.Start();
     rig.journal.clear();
-    rig.machine->_idleState->StartOnePlayGameCallback();
+    rig.StartGame(1);
     EXPECT_EQ(rig.gameType->Value, 1);  // set before "Play"
     EXPECT_EQ(rig.State(), rig.machine->_welcomeState);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
@@ -66,9 +66,9 @@ TEST(MatchFlow, OnePlayerRoundRunsFromPlayToPlay) {
 }
 
 TEST(MatchFlow, OnlyTheFirstBlueReleaseCountsInTheOnePlayerReadyState) {
-    MatchRig rig;
+    MatchScene rig;
     rig.Start();
-    rig.machine->_idleState->StartOnePlayGameCallback();
+    rig.StartGame(1);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
     rig.Step();
     rig.welcome->ButtonClickedCallback()();
@@ -104,7 +104,7 @@ TEST(MatchFlow, ScoringAddsAStarAndGoesOnOrWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expectedLine);
-        MatchRig rig;
+        MatchScene rig;
         rig.Start();
         rig.PlayFirstRound(c.gameType);
         auto& score = c.scorer == CharType::Blue ? *rig.blueScore : c.scorer == CharType::Red ? *rig.redScore
@@ -156,7 +156,7 @@ TEST(MatchFlow, ScoringAddsAStarAndGoesOnOrWins) {
 TEST(MatchFlow, WonMatchIsReplayedOrLeft) {
     for (bool again : {true, false}) {
         SCOPED_TRACE(again ? "retry" : "back");
-        MatchRig rig;
+        MatchScene rig;
         rig.Start();
         rig.PlayFirstRound(1);
         rig.blueScore->Value = 4;
@@ -197,7 +197,7 @@ TEST(MatchFlow, PauseResumesAfterTheHudOrLeavesTheMatch) {
     for (int gameType : {1, 2})
         for (bool resume : {true, false}) {
             SCOPED_TRACE(std::to_string(gameType) + (resume ? " resume" : " main"));
-            MatchRig rig;
+            MatchScene rig;
             rig.Start();
             rig.PlayFirstRound(gameType);
             rig.blueScore->Value = 3;
@@ -234,9 +234,9 @@ TEST(MatchFlow, PauseResumesAfterTheHudOrLeavesTheMatch) {
 }
 
 TEST(MatchFlow, TwoPlayerRoundWaitsForBothPlayers) {
-    MatchRig rig;
+    MatchScene rig;
     rig.Start();
-    rig.machine->_idleState->StartTwoPlayersGameCallback();
+    rig.StartGame(2);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
     rig.Step();
     rig.welcome->ButtonClickedCallback()();
@@ -279,25 +279,25 @@ TEST(MatchFlow, TwoPlayerRoundWaitsForBothPlayers) {
 }
 
 TEST(MatchFlow, RateUsAnswerIsAwaitedBeforeTheMatchOpens) {
-    MatchRig rig;
+    MatchScene rig;
     rig.autoRateus = false;
     rig.Start();
-    rig.machine->_idleState->StartOnePlayGameCallback();
+    rig.StartGame(1);
     rig.blueScore->Value = 3;
     rig.StepMs(3000);
     EXPECT_TRUE(rig.Saw("raise:_showRateusGE"));
     EXPECT_FALSE(rig.Saw("raise:_resetCamGE"));
     EXPECT_FALSE(rig.Saw("Welcome.Show"));
     EXPECT_EQ(rig.blueScore->Value, 3);
-    rig.machine->_welcomeState->RateusDoneCallback();
+    rig.AnswerRateus();
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
     EXPECT_EQ(rig.blueScore->Value, 0);
 }
 
 TEST(MatchFlow, UnhandledTriggerNamesMachineStateAndTriggerAndChangesNothing) {
-    MatchRig rig;
+    MatchScene rig;
     rig.Start();
-    rig.machine->_idleState->StartOnePlayGameCallback();
+    rig.StartGame(1);
     try {
         rig.machine->Fire("Pause");
         FAIL() << "no error";
@@ -311,9 +311,9 @@ TEST(MatchFlow, UnhandledTriggerNamesMachineStateAndTriggerAndChangesNothing) {
 // and never unwind into the screen that reported.
 TEST(MatchFlow, FlowErrorsAreLoggedAndStopTheFlowInPlace) {
     {
-        MatchRig rig;  // unknown game type: the holders are left alone, the pair is not spawned
+        MatchScene rig;  // unknown game type: the holders are left alone, the pair is not spawned
         rig.Start();
-        rig.machine->_idleState->StartOnePlayGameCallback();
+        rig.StartGame(1);
         rig.gameType->Value = 3;
         ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
         rig.Step();
@@ -326,10 +326,10 @@ TEST(MatchFlow, FlowErrorsAreLoggedAndStopTheFlowInPlace) {
         EXPECT_FALSE(rig.Saw("Chars.Spawn(true)"));
     }
     {
-        MatchRig rig;  // no wrestler pair on the scene when the prompt has shown
+        MatchScene rig;  // no wrestler pair on the scene when the prompt has shown
         rig.pair->tag = "Untagged";
         rig.Start();
-        rig.machine->_idleState->StartOnePlayGameCallback();
+        rig.StartGame(1);
         ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
         rig.Step();
         rig.welcome->ButtonClickedCallback()();
@@ -340,7 +340,7 @@ TEST(MatchFlow, FlowErrorsAreLoggedAndStopTheFlowInPlace) {
         EXPECT_EQ(rig.State(), rig.machine->_tutorialState);
     }
     {
-        MatchRig rig;  // Red cannot score in a one-player game: the round is stopped anyway
+        MatchScene rig;  // Red cannot score in a one-player game: the round is stopped anyway
         rig.Start();
         rig.PlayFirstRound(1);
         rig.journal.clear();
@@ -352,7 +352,7 @@ TEST(MatchFlow, FlowErrorsAreLoggedAndStopTheFlowInPlace) {
         EXPECT_FALSE(rig.Saw("Chars.Pressed(Blue)"));  // disconnected
     }
     {
-        MatchRig rig;  // a star of the wrong colour: Blue's state waits for its own
+        MatchScene rig;  // a star of the wrong colour: Blue's state waits for its own
         rig.Start();
         rig.PlayFirstRound(1);
         rig.held.insert("Holder.Star(Blue)");
@@ -370,10 +370,9 @@ TEST(MatchFlow, FlowErrorsAreLoggedAndStopTheFlowInPlace) {
 // The arrows announce their model once; a later empty announcement must not
 // take it from the states that drive them.
 TEST(MatchFlow, EmptyArrowAnnouncementKeepsTheFirstModel) {
-    MatchRig rig;
+    MatchScene rig;
     rig.AnnounceModels();
-    rig.machine->_blueButtonState->PlayerButtonArrowModelCallback(nullptr);
-    rig.machine->_onePlayGameReadyState->PlayerButtonArrowModelCallback(nullptr);
+    rig.ports.playerButtonArrowReady->Raise(nullptr, "Screens");
     rig.machine->Init();
     ASSERT_TRUE(rig.RunTo(rig.machine->_idleState));
     rig.PlayFirstRound(1);
@@ -385,10 +384,10 @@ TEST(MatchFlow, EmptyArrowAnnouncementKeepsTheFirstModel) {
 // The wrestlers go the moment "wrestle" has hidden, not once the HUD has
 // come in: nothing holds them still while it shows.
 TEST(MatchFlow, WrestlersGoAsWrestleHidesWhileTheHudIsStillComingIn) {
-    MatchRig rig;
+    MatchScene rig;
     rig.held.insert("HUD.Show");
     rig.Start();
-    rig.machine->_idleState->StartOnePlayGameCallback();
+    rig.StartGame(1);
     ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
     rig.Step();
     rig.welcome->ButtonClickedCallback()();
@@ -406,7 +405,7 @@ TEST(MatchFlow, WrestlersGoAsWrestleHidesWhileTheHudIsStillComingIn) {
 // A match left from the pause popup is never disconnected from the buttons;
 // the next match must still hand each press to the wrestlers once.
 TEST(MatchFlow, ButtonsStayConnectedOnceAcrossMatches) {
-    MatchRig rig;
+    MatchScene rig;
     rig.Start();
     rig.PlayFirstRound(1);
     rig.hud->PauseClickedCallback()();
@@ -431,7 +430,7 @@ namespace {
 // The screens InitState switches on announce their models some frames later;
 // the first idle visit, before any match, does not fail for want of them.
 TEST(MatchFlow, FirstIdleVisitBeforeTheModelsArriveDoesNotFail) {
-    MatchRig rig;
+    MatchScene rig;
     rig.AnnounceModels();
     auto* idle = rig.machine->_idleState;
     idle->_gamePlayModel.reset();
@@ -462,24 +461,24 @@ TEST(MatchFlow, WrongColourFromAScreenIsLoggedNotThrownBack) {
         const char* message;
         const char* hold;  // keeps the machine in the state under test
         bool toWin;
-        std::function<void(MatchRig&)> report;
+        std::function<void(MatchScene&)> report;
     };
     const Case cases[] = {
         {"OnePlayGame but button type is Red!", "Buttons.Show(Blue)", false,
-         [](MatchRig& r) { r.buttons->ShowedCallback()(PlayerButtonType::Red); }},
+         [](MatchScene& r) { r.buttons->ShowedCallback()(PlayerButtonType::Red); }},
         {"OnePlayGame but button arrow type is Red!", "Buttons.Show(Blue)", false,
-         [](MatchRig& r) { r.arrows->ShowedCallback()(PlayerButtonType::Red); }},
+         [](MatchScene& r) { r.arrows->ShowedCallback()(PlayerButtonType::Red); }},
         {"type is not Blue!", "WinsStar.Show(Blue)", true,
-         [](MatchRig& r) { r.winsStar->PopupHidedCallback()(CharType::Red); }},
+         [](MatchScene& r) { r.winsStar->PopupHidedCallback()(CharType::Red); }},
         {"type is not Blue!", "WinsStar.Show(Blue)", true,
-         [](MatchRig& r) { r.winsStar->PopupShowedCallback()(CharType::Black); }},
+         [](MatchScene& r) { r.winsStar->PopupShowedCallback()(CharType::Black); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        MatchRig rig;
+        MatchScene rig;
         rig.held.insert(c.hold);
         rig.Start();
-        rig.machine->_idleState->StartOnePlayGameCallback();
+        rig.StartGame(1);
         ASSERT_TRUE(rig.RunUntil([&] { return rig.Saw("Welcome.Show"); }));
         rig.Step();
         rig.welcome->ButtonClickedCallback()();

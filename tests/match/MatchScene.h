@@ -1,14 +1,15 @@
-// The match machine with its 21 states in a headless test scene, driven
-// through the real screen models, the wrestlers' and arena meta models and
-// the button connector. Every command a state issues is written to the
-// journal ("HUD.Show", "Buttons.Hide(Blue)", "Chars.Spawn(true)",
-// "raise:_uiIsClickable"); a screen command completes by itself at the next
-// frame (its showed/hided callback runs) unless it is held.
+// The match machine as the game wires it, in a headless test scene: its
+// ports are filled with channels of the test, the real screen models, the
+// wrestlers' and arena meta models are announced on its ready channels, and
+// the button connector is the real one. Every command a state issues and
+// every channel it raises is written to the journal ("HUD.Show",
+// "Buttons.Hide(Blue)", "Chars.Spawn(true)", "raise:_uiIsClickable"); a
+// screen command completes by itself at the next frame (its showed/hided
+// callback runs) unless it is held.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,7 +19,7 @@
 #include "arenas/MetaMVVM/Model/MapModel.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "foundation/Variables/IntVariable.h"
-#include "match/GamePlayStateMachine.h"
+#include "match/WireMatchFlow.h"
 #include "screens/Model/GamePlayModel.h"
 #include "screens/Model/PausePopupModel.h"
 #include "screens/Model/PlayerButtonArrowPopupModel.h"
@@ -48,9 +49,9 @@ public:
     void Update() override;
 };
 
-class MatchRig {
+class MatchScene {
 public:
-    MatchRig();
+    MatchScene();
 
     Testing::TestGame t;
     Testing::LogRecorder log;
@@ -60,10 +61,10 @@ public:
     // WelcomeState's rate-us question is answered at once.
     bool autoRateus = true;
 
+    // What the machine was wired on.
+    GP::MatchFlowPorts ports;
     std::shared_ptr<Core::Variables::IntVariable> gameType, blueScore, redScore, blackScore, activeIndex;
     std::shared_ptr<Core::Variables::BoolVariable> isGamePlay;
-    std::map<std::string, std::shared_ptr<Core::Events::GameEvent>> channels;
-    std::shared_ptr<Core::Events::TransformGameEvent> passCharsToCamera;
     Engine::Transform* cameraTarget = nullptr;
 
     std::shared_ptr<M::GamePlayModel> hud = std::make_shared<M::GamePlayModel>();
@@ -86,10 +87,15 @@ public:
     Services::CharsButtonConnectorManager* connector = nullptr;
     Engine::SceneObject* pair = nullptr;  // tagged "Player", with an arm view below it
 
-    // Hands every state its models, as InitState's screen groups would.
+    // Announces every model on its ready channel, as the screens do once
+    // InitState's groups are on.
     void AnnounceModels();
     // Announces the models, runs Init and steps to IdleState.
     void Start();
+    // The game machine's start of a one- (1) or two-player (2) game.
+    void StartGame(int type);
+    // The game machine's answer to the rate-us question.
+    void AnswerRateus() { ports.rateusDoneGE->Raise("GameSM"); }
 
     void Step(int frames = 1) { t.Step(frames); }
     void StepMs(int64_t ms) { t.StepGameMs(ms); }
@@ -123,8 +129,9 @@ private:
     // A screen command: journal it, and complete it at the next frame unless held.
     template <class... A>
     std::function<void(A...)> command(const std::string& name, std::type_identity_t<std::function<void(A...)>> complete);
-    void wireScreens();
-    void wireWorld();
+    void fakeScreens();
+    void fakeWorld();
+    void fillPorts();
 };
 
 }  // namespace MatchTesting
