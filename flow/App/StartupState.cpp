@@ -50,9 +50,4 @@ void StartupState::hided() {
     Fire("Done");
 }
 
-void StartupState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 }  // namespace Logic::StateMachine::App

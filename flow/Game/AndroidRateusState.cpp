@@ -84,9 +84,4 @@ void AndroidRateusState::hided() {
     Raise(_rateusDoneGE, "_rateusDoneGE");
 }
 
-void AndroidRateusState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-    _subscriptions.Clear();
-}
-
 }  // namespace Logic::StateMachine::Game

@@ -38,7 +38,6 @@ public:
     void DirectlyOpen();
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task request(std::shared_ptr<Platform::IReviewManager> manager);

@@ -50,9 +50,4 @@ void IdleState::ShowRateusCallback() {
     Preferences::Save();
 }
 
-void IdleState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 }  // namespace Logic::StateMachine::Game

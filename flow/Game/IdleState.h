@@ -33,7 +33,6 @@ public:
     void ShowRateusCallback();
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter(uint64_t visit);

@@ -20,9 +20,4 @@ void MainState::showed() {
     Fire("Done");
 }
 
-void MainState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 }  // namespace Logic::StateMachine::Game

@@ -21,7 +21,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter(uint64_t visit);

@@ -20,9 +20,4 @@ void StartGameState::hided() {
     Fire("Done");
 }
 
-void StartGameState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 }  // namespace Logic::StateMachine::Game

@@ -22,7 +22,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 protected:
     virtual void raiseStart() = 0;

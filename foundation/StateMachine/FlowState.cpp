@@ -7,7 +7,10 @@ void FlowState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     MonoState::OnStateEnter(clearStatus, activateMVVMs);
 }
 
+// What the state added to its models goes first, so nothing of a left
+// state hears them.
 void FlowState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
+    _subscriptions.Clear();
     ++_visit;
     MonoState::OnStateExit(clearStatus, deactivateMVVMs);
 }

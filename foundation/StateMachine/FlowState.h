@@ -11,7 +11,8 @@
 // - `Guarded`, a handler that logs a flow error it throws instead of letting
 //   it unwind into the screen or wrestler code that invoked the model
 //   callback (a show/hide step must never be left half done).
-// Subscriptions to models go into `_subscriptions` and are cleared on exit.
+// A state subscribes to its models through `_subscriptions` (see MonoState);
+// leaving the state removes them, and so does destroying it.
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -77,9 +77,9 @@ protected:
     Engine::WaitUntil BaseWorkDone() const;
 
     std::vector<bool> _modelStatus;
-    // What a concrete state adds to its models on entry; it clears the list on
-    // exit, which removes exactly those handlers (and the list lets go by
-    // itself if the state goes away first).
+    // What a concrete state adds to its models on entry; FlowState clears the
+    // list on exit, which removes exactly those handlers (and the list lets
+    // go by itself if the state goes away first).
     Engine::Subscriptions _subscriptions;
     std::string _machineName;
     bool _done = false;

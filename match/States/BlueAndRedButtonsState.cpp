@@ -7,11 +7,6 @@ void BlueAndRedButtonsState::OnStateEnter(bool clearStatus, bool activateMVVMs) 
     enter();
 }
 
-void BlueAndRedButtonsState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task BlueAndRedButtonsState::enter() {
     co_await BaseWorkDone();
     _redButtonShowed = _blueButtonShowed = _redArrowShowed = _blueArrowShowed = false;

@@ -23,7 +23,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter();

@@ -9,11 +9,6 @@ void BlueButtonState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void BlueButtonState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task BlueButtonState::enter() {
     co_await BaseWorkDone();
     auto& button = Require(_playerButtonPopupModel, "_playerButtonPopupModel");

@@ -11,12 +11,6 @@ void GameReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-// The button connection stays; only the popup subscriptions go.
-void GameReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task GameReadyState::enter() {
     co_await BaseWorkDone();
     if (!_connectorManager) throw Engine::NullReferenceError(Name() + ": _connectorManager is not set in the scene");

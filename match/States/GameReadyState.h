@@ -2,7 +2,8 @@
 // (2000 ms) and "wrestle" (1000 ms), then sets the wrestlers free, switches
 // the bot on for a one-player game and hands over to IdleState. The
 // wrestlers move from the moment "wrestle" has hidden; a score while the HUD
-// is still coming in hides it once its show has ended.
+// is still coming in hides it once its show has ended. The buttons stay
+// connected when it is left.
 #pragma once
 #include "match/States/MatchTypes.h"
 #include "screens/Model/PlayerButtonPopupModel.h"
@@ -39,7 +40,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter();

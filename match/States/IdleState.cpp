@@ -23,7 +23,6 @@ void IdleState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
 }
 
 void IdleState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
     _isPauseClicked = false;
     FlowState::OnStateExit(clearStatus, deactivateMVVMs);
 }

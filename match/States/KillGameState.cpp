@@ -7,11 +7,6 @@ void KillGameState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void KillGameState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task KillGameState::enter() {
     co_await BaseWorkDone();
     Raise(_uiIsNotClickable, "_uiIsNotClickable");

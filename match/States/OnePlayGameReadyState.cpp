@@ -9,11 +9,6 @@ void OnePlayGameReadyState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void OnePlayGameReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task OnePlayGameReadyState::enter() {
     co_await BaseWorkDone();
     Raise(_uiIsClickable, "_uiIsClickable");

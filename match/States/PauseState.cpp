@@ -7,11 +7,6 @@ void PauseState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void PauseState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task PauseState::enter() {
     co_await BaseWorkDone();
     auto& hud = Require(_gamePlayModel, "_gamePlayModel");

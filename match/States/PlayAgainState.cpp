@@ -9,11 +9,6 @@ void PlayAgainState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void PlayAgainState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task PlayAgainState::enter() {
     co_await BaseWorkDone();
     _retryClicked = false;

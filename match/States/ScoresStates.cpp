@@ -12,9 +12,8 @@ void ScoresState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
 }
 
 void ScoresState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    Raise(_uiIsNotClickable, "_uiIsNotClickable");
     FlowState::OnStateExit(clearStatus, deactivateMVVMs);
+    Raise(_uiIsNotClickable, "_uiIsNotClickable");
 }
 
 IntReference& ScoresState::stars() {

@@ -12,11 +12,6 @@ void TutorialState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void TutorialState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task TutorialState::enter() {
     co_await BaseWorkDone();
     auto& popup = Require(_pressButtonPopupModel, "_pressButtonPopupModel");

@@ -11,11 +11,6 @@ void TwoPlayGamePlayersReadyState::OnStateEnter(bool clearStatus, bool activateM
     enter();
 }
 
-void TwoPlayGamePlayersReadyState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task TwoPlayGamePlayersReadyState::enter() {
     co_await BaseWorkDone();
     _bluePressed = _redPressed = _blueArrowHided = _redArrowHided = false;

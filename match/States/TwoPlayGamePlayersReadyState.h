@@ -29,7 +29,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter();

@@ -7,11 +7,6 @@ void WelcomeState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void WelcomeState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task WelcomeState::enter() {
     co_await BaseWorkDone();
     _rateusDone = false;

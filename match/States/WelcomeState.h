@@ -31,7 +31,6 @@ public:
     void RateusDoneCallback() { _rateusDone = true; }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
 private:
     Engine::Task enter();

@@ -11,11 +11,6 @@ void WonState::OnStateEnter(bool clearStatus, bool activateMVVMs) {
     enter();
 }
 
-void WonState::OnStateExit(bool clearStatus, bool deactivateMVVMs) {
-    _subscriptions.Clear();
-    FlowState::OnStateExit(clearStatus, deactivateMVVMs);
-}
-
 Engine::Task WonState::enter() {
     co_await BaseWorkDone();
     logResult();

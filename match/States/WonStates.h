@@ -31,7 +31,6 @@ public:
     }
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;
-    void OnStateExit(bool clearStatus, bool deactivateMVVMs) override;
 
     CharType Colour() const { return _colour; }
 
