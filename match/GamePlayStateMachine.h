@@ -2,6 +2,7 @@
 // game, then a welcome, one round after another (arena, wrestlers, ready
 // prompts, play, scoring) until a colour has five stars, the win sequence
 // and the replay offer; leaving tears the match down and returns to idle.
+// Its transitions are the table above Init; WireMatchFlow builds it on its ports.
 #pragma once
 #include "foundation/StateMachine/MonoStateMachine.h"
 #include "match/States/BlueAndRedButtonsState.h"
@@ -26,7 +27,7 @@ namespace Logic::StateMachine::GamePlay {
 
 class GamePlayStateMachine : public ::StateMachine::Mono::MonoStateMachine {
 public:
-    // The state components on the machine's child objects, set by the scene.
+    // The state components on the machine's child objects, set by the wiring.
     StartupState* _startupState = nullptr;
     InitState* _initState = nullptr;
     IdleState* _idleState = nullptr;

@@ -13,7 +13,7 @@ namespace Logic::StateMachine::App {
 
 class AndroidGDPRState : public ::StateMachine::Mono::FlowState {
 public:
-    // Scene-set service; the desktop stand-in when unset at entry.
+    // Set by the wiring; the desktop stand-in when unset at entry.
     std::shared_ptr<Platform::IConsentService> _consentService;
 
     void OnStateEnter(bool clearStatus, bool activateMVVMs) override;

@@ -21,7 +21,7 @@ public:
     std::string NotifyGroupID = "GrappleFiesta2";      // the reminders' channel group
     std::string NotifyDefaultID = "DefaultChannelID";  // the channel every reminder is posted to
 
-    // Scene-set services; the desktop stand-ins when unset at entry.
+    // Set by the wiring; the desktop stand-ins when unset at entry.
     std::shared_ptr<Platform::INotificationService> _notificationService;
     std::shared_ptr<Platform::IOperatingSystem> _operatingSystem;
     // The current local time; the system clock when unset.

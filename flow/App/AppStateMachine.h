@@ -1,5 +1,6 @@
 // The application machine: terms of service, platform onboarding, then idle
-// (adverts on, main menu requested). Init fires "Startup" by itself.
+// (adverts on, main menu requested). Init fires "Startup" by itself. Its
+// transitions are the table above Init; WireAppFlow builds it on its ports.
 #pragma once
 #include "flow/App/AndroidGDPRState.h"
 #include "flow/App/AndroidLocalNotificationState.h"
@@ -14,7 +15,7 @@ namespace Logic::StateMachine::App {
 
 class AppStateMachine : public ::StateMachine::Mono::MonoStateMachine {
 public:
-    // Scene-set: the child state components.
+    // The child state components, set by the wiring.
     StartupState* _startupState = nullptr;
     PlatformState* _platformState = nullptr;
     GooglePlaySigninState* _googlePlaySigninState = nullptr;

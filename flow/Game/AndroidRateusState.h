@@ -23,7 +23,7 @@ public:
     std::shared_ptr<UI::MetaMVVM::Model::IRateUsModel> _model;
     std::shared_ptr<Platform::IReviewManager> _reviewManager;  // a new client per request
     std::shared_ptr<Platform::ReviewInfo> _playReviewInfo;     // the prepared review, if any
-    // Scene-set (the defaults are the desktop build's).
+    // Set by the wiring (the defaults are the desktop build's).
     std::shared_ptr<Platform::IReviewService> _reviewService = std::make_shared<Platform::DesktopReviewService>();
     Platform::StorePage _storePage;
 

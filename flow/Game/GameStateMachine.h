@@ -1,6 +1,7 @@
 // The game (menu) machine: main menu, one- or two-player start, rate-us
 // prompt. Init fires nothing: the application machine's show-main-menu
-// request (StartupState::ShowMainCallback) starts it.
+// request (StartupState::ShowMainCallback) starts it. Its transitions are
+// the table above Init; WireGameFlow builds it on its ports.
 #pragma once
 #include "flow/Game/AndroidRateusState.h"
 #include "flow/Game/IdleState.h"
@@ -13,7 +14,7 @@ namespace Logic::StateMachine::Game {
 
 class GameStateMachine : public ::StateMachine::Mono::MonoStateMachine {
 public:
-    // Scene-set: the child state components.
+    // The child state components, set by the wiring.
     StartupState* _startupState = nullptr;
     MainState* _mainState = nullptr;
     IdleState* _idleState = nullptr;
