@@ -31,10 +31,7 @@ Reference Shared(const std::shared_ptr<Variable>& variable) {
 GamePlayStateMachine* WireMatchFlow(Engine::Scene& scene, const MatchFlowPorts& ports) {
     auto* root = scene.CreateObject("GPSM");
     auto* sm = root->AddComponent<GamePlayStateMachine>();
-    auto state = [&]<class State>(State*& field, const char* name) {
-        field = ::StateMachine::Mono::AddFlowState<State>(root, name, ports.uiIsClickable, ports.uiIsNotClickable);
-        return field;
-    };
+    const ::StateMachine::Mono::FlowStates state(root, ports.uiIsClickable, ports.uiIsNotClickable);
     // A state that waits for its models, one slot each.
     auto waiting = [&]<class State>(State*& field, const char* name) {
         state(field, name)->_modelCount = State::kSlotCount;
@@ -163,7 +160,7 @@ GamePlayStateMachine* WireMatchFlow(Engine::Scene& scene, const MatchFlowPorts& 
         .To(tutorial, &TutorialState::PopupCallback)
         .To(oneReady, &OnePlayGameReadyState::PressButtonPopupModelCallback)
         .To(twoReady, &TwoPlayGamePlayersReadyState::PressButtonPopupModelCallback);
-    Wire(ports.readyReady).To(gameReady, &GameReadyState::ReadyPopupModelCallback);
+    Wire(ports.readyPopupReady).To(gameReady, &GameReadyState::ReadyPopupModelCallback);
     Wire(ports.wrestleReady).To(gameReady, &GameReadyState::WrestlePopupModelCallback);
     Wire(ports.welcomeReady).To(welcome, &WelcomeState::WelcomeModelCallback);
     Wire(ports.holderReady)

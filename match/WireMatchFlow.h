@@ -1,7 +1,7 @@
 // The match machine's wiring and its ports: what its states hear and raise
 // beyond their own object. The scene fills the ports from the game's parts,
-// a test from channels of its own. An unset channel is an error naming it
-// when it is wired or raised.
+// a test from channels of its own. A channel left unset is an
+// error when the wiring binds it or a state raises it.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -35,7 +35,7 @@ struct MatchFlowPorts {
     Ready<ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEvent> playerButtonReady;
     Ready<ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEvent> playerButtonArrowReady;
     Ready<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent> pressButtonReady;
-    Ready<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent> readyReady;
+    Ready<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent> readyPopupReady;
     Ready<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent> wrestleReady;
     Ready<ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEvent> welcomeReady;
     Ready<ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEvent> holderReady;

@@ -11,10 +11,7 @@ using Core::Events::Wire;
 AppStateMachine* WireAppFlow(Engine::Scene& scene, const AppFlowPorts& ports) {
     auto* root = scene.CreateObject("AppSM");
     auto* sm = root->AddComponent<AppStateMachine>();
-    auto add = [&]<class State>(State*& field, const char* name) {
-        field = ::StateMachine::Mono::AddFlowState<State>(root, name, ports.uiIsClickable, ports.uiIsNotClickable);
-        return field;
-    };
+    const ::StateMachine::Mono::FlowStates add(root, ports.uiIsClickable, ports.uiIsNotClickable);
 
     auto* startup = add(sm->_startupState, "StartupState");
     add(sm->_platformState, "PlatformState");

@@ -1,7 +1,7 @@
 // The application machine's wiring and its ports: what its states hear and
 // raise beyond their own object. The scene fills the ports from the game's
-// parts, a test from channels of its own. An unset channel is an error
-// naming it when it is wired or raised.
+// parts, a test from channels of its own. A channel left unset is an
+// error when the wiring binds it or a state raises it.
 #pragma once
 #include <memory>
 #include <vector>

@@ -14,10 +14,7 @@ using Core::Events::Wire;
 GameStateMachine* WireGameFlow(Engine::Scene& scene, const GameFlowPorts& ports) {
     auto* root = scene.CreateObject("GameSM");
     auto* sm = root->AddComponent<GameStateMachine>();
-    auto add = [&]<class State>(State*& field, const char* name) {
-        field = ::StateMachine::Mono::AddFlowState<State>(root, name, ports.uiIsClickable, ports.uiIsNotClickable);
-        return field;
-    };
+    const ::StateMachine::Mono::FlowStates add(root, ports.uiIsClickable, ports.uiIsNotClickable);
 
     auto* startup = add(sm->_startupState, "StartupState");
     auto* main = add(sm->_mainState, "MainState");

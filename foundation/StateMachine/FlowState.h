@@ -81,16 +81,26 @@ private:
     uint64_t _visit = 0;
 };
 
-// Creates a state component on a child object of its machine, named after the
-// state's class (the log shows "GPSM: MapState"), on the shared UI channels.
-template <class State>
-State* AddFlowState(Engine::SceneObject* machine, const char* name,
-                    const std::shared_ptr<Core::Events::GameEvent>& uiIsClickable,
-                    const std::shared_ptr<Core::Events::GameEvent>& uiIsNotClickable) {
-    auto* state = machine->GetScene().CreateObject(name, machine)->template AddComponent<State>();
-    state->_uiIsClickable = uiIsClickable;
-    state->_uiIsNotClickable = uiIsNotClickable;
-    return state;
-}
+// Creates a machine's states, each a component on a child object of the
+// machine named after the state's class (the log shows "GPSM: MapState"), on
+// the shared UI channels, and sets the machine's field for it.
+class FlowStates {
+public:
+    using Channel = std::shared_ptr<Core::Events::GameEvent>;
+    FlowStates(Engine::SceneObject* machine, Channel uiIsClickable, Channel uiIsNotClickable)
+        : _machine(machine), _uiIsClickable(std::move(uiIsClickable)), _uiIsNotClickable(std::move(uiIsNotClickable)) {}
+
+    template <class State>
+    State* operator()(State*& field, const char* name) const {
+        field = _machine->GetScene().CreateObject(name, _machine)->template AddComponent<State>();
+        field->_uiIsClickable = _uiIsClickable;
+        field->_uiIsNotClickable = _uiIsNotClickable;
+        return field;
+    }
+
+private:
+    Engine::SceneObject* _machine;
+    Channel _uiIsClickable, _uiIsNotClickable;
+};
 
 }  // namespace StateMachine::Mono

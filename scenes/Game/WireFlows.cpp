@@ -50,7 +50,7 @@ Logic::StateMachine::GamePlay::MatchFlowPorts MatchPorts(const GameParts& parts,
     p.playerButtonReady = ready.playerButton;
     p.playerButtonArrowReady = ready.playerButtonArrow;
     p.pressButtonReady = ready.pressButton;
-    p.readyReady = ready.ready;
+    p.readyPopupReady = ready.ready;
     p.wrestleReady = ready.wrestle;
     p.welcomeReady = ready.welcome;
     p.holderReady = ready.scoreStarsHolder;

@@ -101,7 +101,7 @@ void MatchScene::fillPorts() {
     p.playerButtonReady = New<E::GenericPlayerButtonPopupMetaModelGameEvent>();
     p.playerButtonArrowReady = New<E::GenericPlayerButtonArrowMetaModelT0GameEvent>();
     p.pressButtonReady = New<E::GenericPressButtonMetaModelT0GameEvent>();
-    p.readyReady = New<E::GenericReadyPopupMetaModelT0GameEvent>();
+    p.readyPopupReady = New<E::GenericReadyPopupMetaModelT0GameEvent>();
     p.wrestleReady = New<E::GenericWrestlePopupMetaModelT0GameEvent>();
     p.welcomeReady = New<E::GenericWelcomePopupMetaModelT0GameEvent>();
     p.holderReady = New<E::GenericScoreStarsHolderMetaModelT0GameEvent>();
@@ -174,7 +174,7 @@ void MatchScene::AnnounceModels() {
     ports.playerButtonReady->Raise(buttons, screen);
     ports.playerButtonArrowReady->Raise(arrows, screen);
     ports.pressButtonReady->Raise(prompt, screen);
-    ports.readyReady->Raise(ready, screen);
+    ports.readyPopupReady->Raise(ready, screen);
     ports.wrestleReady->Raise(wrestle, screen);
     ports.welcomeReady->Raise(welcome, screen);
     ports.holderReady->Raise(holder, screen);
