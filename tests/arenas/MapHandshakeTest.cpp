@@ -3,8 +3,10 @@
 // meta view holds the handshake until it is enabled again.
 #include <gtest/gtest.h>
 
+#include "arenas/MVVM/Model/MapModel.h"
 #include "arenas/MVVM/View/MapView.h"
 #include "arenas/MVVM/ViewModel/MapViewModel.h"
+#include "arenas/MetaMVVM/Model/MapModel.h"
 #include "arenas/MetaMVVM/View/MapMetaView.h"
 #include "arenas/MetaMVVM/ViewModel/MapMetaViewModel.h"
 #include "engine/Assets.h"

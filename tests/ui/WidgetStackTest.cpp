@@ -14,11 +14,12 @@
 #include "engine/Time.h"
 #include "engine/UICanvas.h"
 #include "engine/UIInput.h"
-#include "foundation/Events/Channels.h"
 #include "tests/support/TestGame.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"
 #include "ui/Authoring/WidgetKit.h"
 #include "ui/Authoring/WidgetScreens.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/StateMachine/GenericShowHide/GenericShowHideStateMachine.h"
 #include "ui/View/UIBaseView.h"
 

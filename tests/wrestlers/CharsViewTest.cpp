@@ -7,6 +7,8 @@
 #include "tests/support/TestGame.h"
 #include "tests/wrestlers/ChannelLog.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
+#include "wrestlers/MVVM/Model/ICharsModel.h"
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "arenas/MVVM/Model/MapModel.h"
 

@@ -6,9 +6,9 @@
 
 #include "engine/Scene.h"
 #include "engine/TemplatePool.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
 
 namespace Chars::MVVM::ViewModel {
 

@@ -15,9 +15,9 @@
 #include "engine/Scene.h"
 #include "engine/Task.h"
 #include "engine/TemplatePool.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"
+#include "wrestlers/MVVM/Model/ICharsModel.h"
 
 namespace Chars::MVVM::ViewModel {
 
