@@ -13,6 +13,7 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "engine/TemplatePool.h"
 #include "foundation/Events/GameEvent.h"
@@ -74,6 +75,9 @@ private:
     Engine::PooledRef _charsObject;
     Engine::TemplatePool _pairs;
     std::shared_ptr<Model::CharsModel> _model;
+    // The current model's commands reach this view model, also while it is
+    // disabled, until the next enabling replaces the model or this is destroyed.
+    Engine::Subscriptions _commandSubscriptions;
 };
 
 }  // namespace Chars::MVVM::ViewModel
