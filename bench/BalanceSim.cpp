@@ -22,6 +22,7 @@
 #include "engine/Game.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
@@ -65,14 +66,11 @@ public:
 
     void MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMapModel> model) { _map = std::move(model); }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SimDirector::scores);
+        _scores.Reset();
         _chars = std::move(model);
-        _chars->ScoresCallback() += Engine::Bind(this, &SimDirector::scores);
+        _scores = Engine::Subscription(_chars, _chars->ScoresCallback(), Engine::Bind(this, &SimDirector::scores));
     }
     void Start() override { run(); }
-    void OnDestroy() override {
-        if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SimDirector::scores);
-    }
     void Update() override {
         if (releasedAtMs < 0) return;
         const int64_t now = Engine::Time::GameTimeMs();
@@ -133,6 +131,7 @@ private:
 
     std::shared_ptr<Map::MetaMVVM::Model::IMapModel> _map;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _chars;
+    Engine::Subscription _scores;
     Button _left{CharType::Black}, _right{CharType::Blue};
 };
 

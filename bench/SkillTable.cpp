@@ -55,6 +55,7 @@
 #include "engine/Delegate.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
@@ -236,9 +237,9 @@ public:
 
     void MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMapModel> model) { _map = std::move(model); }
     void CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-        if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SkillDirector::scores);
+        _scores.Reset();
         _chars = std::move(model);
-        _chars->ScoresCallback() += Engine::Bind(this, &SkillDirector::scores);
+        _scores = Engine::Subscription(_chars, _chars->ScoresCallback(), Engine::Bind(this, &SkillDirector::scores));
     }
     void Start() override {
         auto send = [this](CharType colour, bool down) {
@@ -249,9 +250,6 @@ public:
         left.send = send;
         right.send = send;
         run();
-    }
-    void OnDestroy() override {
-        if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SkillDirector::scores);
     }
     void Update() override {
         if (!roundLive) return;
@@ -301,6 +299,7 @@ private:
 
     std::shared_ptr<Map::MetaMVVM::Model::IMapModel> _map;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _chars;
+    Engine::Subscription _scores;
 };
 
 struct Row {

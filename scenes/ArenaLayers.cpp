@@ -1,5 +1,7 @@
 #include "scenes/ArenaLayers.h"
 
+#include "arenas/MVVM/Model/MapModel.h"
+#include "arenas/MetaMVVM/Model/MapModel.h"
 #include "engine/Assets.h"
 #include "arenas/Authoring/ArenaBuilder.h"
 #include "scenes/AssetPaths.h"

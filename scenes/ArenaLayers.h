@@ -4,8 +4,8 @@
 #pragma once
 #include <memory>
 
+#include "arenas/MetaMVVM/Model/MapModel.h"
 #include "engine/Scene.h"
-#include "foundation/Events/Channels.h"
 #include "arenas/MVVM/View/MapView.h"
 #include "arenas/MVVM/ViewModel/MapViewModel.h"
 #include "arenas/MetaMVVM/View/MapMetaView.h"

@@ -8,6 +8,7 @@
 #include "ui/Authoring/GuideLook.h"
 #include "ui/View/GuideViews.h"
 #include "foundation/Events/Wire.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"

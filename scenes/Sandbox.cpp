@@ -22,16 +22,12 @@ void SandboxDirector::MapModelCallback(std::shared_ptr<Map::MetaMVVM::Model::IMa
     _map = std::move(model);
 }
 void SandboxDirector::CharsModelCallback(std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> model) {
-    if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SandboxDirector::scores);
+    _scores.Reset();
     _chars = std::move(model);
-    _chars->ScoresCallback() += Engine::Bind(this, &SandboxDirector::scores);
+    _scores = Engine::Subscription(_chars, _chars->ScoresCallback(), Engine::Bind(this, &SandboxDirector::scores));
 }
 
 void SandboxDirector::Start() { run(); }
-
-void SandboxDirector::OnDestroy() {
-    if (_chars) _chars->ScoresCallback() -= Engine::Bind(this, &SandboxDirector::scores);
-}
 
 Engine::Task SandboxDirector::run() {
     co_await Engine::WaitUntil([this] { return _map && _chars; });

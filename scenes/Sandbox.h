@@ -17,6 +17,7 @@
 
 #include "engine/Game.h"
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Variables/IntVariable.h"
@@ -39,7 +40,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     int RenderOrder() const override { return Engine::Game::kUiRenderOrder + 10; }
     void OnRender(Engine::Renderer& renderer) override;
 
@@ -61,6 +61,8 @@ private:
 
     std::shared_ptr<Map::MetaMVVM::Model::IMapModel> _map;
     std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel> _chars;
+    // The current wrestlers' scores; let go when they are replaced or this goes.
+    Engine::Subscription _scores;
     Button _right{SDLK_l, SDLK_RSHIFT, false, false};
     Button _left{SDLK_s, SDLK_LSHIFT, false, false};
     bool _roundLive = false;

@@ -5,6 +5,8 @@
 #include "scenes/AssetPaths.h"
 #include "scenes/CharsTemplates.h"
 #include "foundation/Events/Wire.h"
+#include "wrestlers/MVVM/Model/ICharsModel.h"
+#include "wrestlers/MetaMVVM/Model/ICharsModel.h"
 
 namespace Scenes {
 

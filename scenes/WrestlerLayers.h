@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Variables/IntVariable.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
+#include "wrestlers/MetaMVVM/Model/ICharsModel.h"
 #include "wrestlers/MetaMVVM/View/CharsMetaView.h"
 #include "wrestlers/MetaMVVM/ViewModel/CharsMetaViewModel.h"
 

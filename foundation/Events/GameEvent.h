@@ -12,6 +12,8 @@ class GameEventListener;
 
 class GameEvent : public Engine::NamedAsset {
 public:
+    using KindListener = GameEventListener;
+
     // In order of registration; no listener twice.
     ListenerList<GameEventListener> eventListeners;
 

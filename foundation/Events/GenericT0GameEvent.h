@@ -1,5 +1,7 @@
 // The event channel with one payload value of type T, and its listener. Every
-// typed channel kind of the game is a named subclass of these two (Channels.h).
+// typed channel kind of the game is a named subclass of these two: the core
+// kinds (Channels.h) and the model-ready kinds beside their models
+// (ModelReadyChannel.h).
 //
 //   channel->Raise(value, Name());   // listeners hear it newest first
 //

@@ -7,9 +7,9 @@
 //
 // Each To() adds one listener component to the target's own object (or to the
 // holder), so the subscription lives, and is switched on and off, with the
-// component it calls. The listener is the channel kind's own (name + Listener,
-// so the model-ready kinds keep their missing-channel checks); a kind without
-// a named listener gets the generic one, and Wire<SomeListener>(channel) picks
+// component it calls. The listener is the channel kind's own (its
+// KindListener, so the model-ready kinds keep their missing-channel checks); a
+// kind without one gets the generic one, and Wire<SomeListener>(channel) picks
 // one explicitly.
 #pragma once
 #include <memory>
@@ -31,41 +31,17 @@ template <class T>
 T PayloadOf(const GenericT0GameEvent<T>*);
 }  // namespace detail
 
+// A channel kind names its listener (KindListener); any other typed channel
+// gets the generic listener of its payload.
 template <class Channel>
 struct ListenerOf {
     using type = GenericT0GameEventListener<decltype(detail::PayloadOf(static_cast<const Channel*>(nullptr)))>;
 };
-template <> struct ListenerOf<GameEvent> { using type = GameEventListener; };
-template <> struct ListenerOf<GenericBoolT0GameEvent> { using type = GenericBoolT0GameEventListener; };
-template <> struct ListenerOf<GenericIntT0GameEvent> { using type = GenericIntT0GameEventListener; };
-template <> struct ListenerOf<GenericStringT0GameEvent> { using type = GenericStringT0GameEventListener; };
-template <> struct ListenerOf<SceneObjectGameEvent> { using type = SceneObjectGameEventListener; };
-template <> struct ListenerOf<TransformGameEvent> { using type = TransformGameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericTOSMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericTOSMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericShowHideModelT0GameEvent> { using type = ScriptableObjects::Events::GenericShowHideModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericMainMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMainMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericClickableModelT0GameEvent> { using type = ScriptableObjects::Events::GenericClickableModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericMapModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMapModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericMapMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericMapMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericMapDataT0GameEvent> { using type = ScriptableObjects::Events::GenericMapDataT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericCharsModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharsModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericCharModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericRateUsMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericRateUsMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericLoadingMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericLoadingMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWrestlePopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWonPopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWinsStarPopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericWelcomePopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericScoreStarsHolderMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericScoresPopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericRetryButtonPopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericReadyPopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPressButtonMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEvent> { using type = ScriptableObjects::Events::GenericPlayerButtonPopupMetaModelGameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPlayerButtonArrowMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericPausePopupMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericGamePlayMetaModelT0GameEventListener; };
-template <> struct ListenerOf<ScriptableObjects::Events::GenericCharsMetaModelT0GameEvent> { using type = ScriptableObjects::Events::GenericCharsMetaModelT0GameEventListener; };
+template <class Channel>
+    requires requires { typename Channel::KindListener; }
+struct ListenerOf<Channel> {
+    using type = typename Channel::KindListener;
+};
 
 template <class Listener, class Channel>
 class Wiring {

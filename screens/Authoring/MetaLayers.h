@@ -19,6 +19,8 @@
 #include "screens/ViewModel/GamePlay/PlayerButtonPopupViewModel.h"
 #include "screens/ViewModel/GamePlay/ScoreStarsHolderPopupViewModel.h"
 #include "screens/ViewModel/PausePopupViewModel.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 
 namespace UI::MetaMVVM::Authoring {
 

@@ -4,7 +4,23 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Events/Channels.h"
+#include "screens/Model/GamePlayModel.h"
+#include "screens/Model/LoadingModel.h"
+#include "screens/Model/MainModel.h"
+#include "screens/Model/PausePopupModel.h"
+#include "screens/Model/PlayerButtonArrowPopupModel.h"
+#include "screens/Model/PlayerButtonPopupModel.h"
+#include "screens/Model/PressButtonPopupModel.h"
+#include "screens/Model/RateUsModel.h"
+#include "screens/Model/ReadyPopupModel.h"
+#include "screens/Model/RetryButtonPopupModel.h"
+#include "screens/Model/ScoreStarsHolderModel.h"
+#include "screens/Model/ScoresPopupModel.h"
+#include "screens/Model/TOSModel.h"
+#include "screens/Model/WelcomePopupModel.h"
+#include "screens/Model/WinsStarPopupModel.h"
+#include "screens/Model/WonPopupModel.h"
+#include "screens/Model/WrestlePopupModel.h"
 
 namespace UI::MetaMVVM::Authoring {
 

@@ -3,9 +3,12 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <memory>
+
 #include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/PlayerButtonType.h"
 
 namespace UI::MetaMVVM::Model {
@@ -40,3 +43,16 @@ private:
 };
 
 }  // namespace UI::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IPlayerButtonPopupModel.
+class GenericPlayerButtonPopupMetaModelGameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>,
+          "GenericPlayerButtonPopupMetaModelT0GameEvent"> {};
+class GenericPlayerButtonPopupMetaModelGameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel>,
+                                                 GenericPlayerButtonPopupMetaModelGameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -3,9 +3,12 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <memory>
+
 #include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace UI::MetaMVVM::Model {
 
@@ -36,3 +39,16 @@ private:
 };
 
 }  // namespace UI::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IRetryButtonPopupModel.
+class GenericRetryButtonPopupMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>,
+          "GenericRetryButtonPopupMetaModelT0GameEvent"> {};
+class GenericRetryButtonPopupMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IRetryButtonPopupModel>,
+                                                 GenericRetryButtonPopupMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -6,9 +6,12 @@
 // The model watches its own showed and hided callbacks: IsHolderShowed tells
 // whether the holder that finished last (of any colour) finished showing.
 #pragma once
+#include <memory>
+
 #include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/CharType.h"
 
 namespace UI::MetaMVVM::Model {
@@ -62,3 +65,16 @@ private:
 };
 
 }  // namespace UI::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IScoreStarsHolderModel.
+class GenericScoreStarsHolderMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>,
+          "GenericScoreStarsHolderMetaModelT0GameEvent"> {};
+class GenericScoreStarsHolderMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IScoreStarsHolderModel>,
+                                                 GenericScoreStarsHolderMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -3,9 +3,12 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <memory>
+
 #include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace UI::MetaMVVM::Model {
 
@@ -36,3 +39,15 @@ private:
 };
 
 }  // namespace UI::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready ITOSModel.
+class GenericTOSMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MetaMVVM::Model::ITOSModel>, "GenericTOSMetaModelT0GameEvent"> {};
+class GenericTOSMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::ITOSModel>,
+                                                 GenericTOSMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -3,9 +3,12 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
+#include <memory>
+
 #include "engine/DelegateFunction.h"
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/CharType.h"
 
 namespace UI::MetaMVVM::Model {
@@ -34,3 +37,15 @@ private:
 };
 
 }  // namespace UI::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IWonPopupModel.
+class GenericWonPopupMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>, "GenericWonPopupMetaModelT0GameEvent"> {};
+class GenericWonPopupMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MetaMVVM::Model::IWonPopupModel>,
+                                                 GenericWonPopupMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -4,8 +4,6 @@
 
 namespace Services {
 
-using Engine::Bind;
-
 void CharsButtonConnectorManager::Connect(
     std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> playerButtonPopupModel, Receiver receiverPressed,
     Receiver receiverReleased) {
@@ -13,26 +11,19 @@ void CharsButtonConnectorManager::Connect(
     _receiverPressed = std::move(receiverPressed);
     _receiverReleased = std::move(receiverReleased);
     if (!_playerButtonPopupModel) return;
-    _playerButtonPopupModel->ButtonPressedCallback() += Bind(this, &CharsButtonConnectorManager::buttonPressed);
-    _playerButtonPopupModel->ButtonReleasedCallback() += Bind(this, &CharsButtonConnectorManager::buttonReleased);
+    using Reports = Engine::Delegate<void(PlayerButtonType)>;
+    const auto key = Engine::DelegateKey::Explicit(this, ++_connects);
+    auto& model = _playerButtonPopupModel;
+    _connections.emplace_back(model, model->ButtonPressedCallback(),
+                              Reports::Handler{key, [this](PlayerButtonType type) { buttonPressed(type); }});
+    _connections.emplace_back(model, model->ButtonReleasedCallback(),
+                              Reports::Handler{key, [this](PlayerButtonType type) { buttonReleased(type); }});
 }
 
 void CharsButtonConnectorManager::Disconnect() {
-    if (!_playerButtonPopupModel) return;
-    _playerButtonPopupModel->ButtonPressedCallback() -= Bind(this, &CharsButtonConnectorManager::buttonPressed);
-    _playerButtonPopupModel->ButtonReleasedCallback() -= Bind(this, &CharsButtonConnectorManager::buttonReleased);
-}
-
-// The model can outlive the scene's components: take every subscription of
-// this component out of it when the component goes.
-void CharsButtonConnectorManager::OnDestroy() {
-    if (!_playerButtonPopupModel) return;
-    const auto pressed = Bind(this, &CharsButtonConnectorManager::buttonPressed).key;
-    const auto released = Bind(this, &CharsButtonConnectorManager::buttonReleased).key;
-    while (_playerButtonPopupModel->ButtonPressedCallback().Contains(pressed))
-        _playerButtonPopupModel->ButtonPressedCallback().Remove(pressed);
-    while (_playerButtonPopupModel->ButtonReleasedCallback().Contains(released))
-        _playerButtonPopupModel->ButtonReleasedCallback().Remove(released);
+    if (!_playerButtonPopupModel || _connections.size() < 2) return;
+    _connections.pop_back();
+    _connections.pop_back();
 }
 
 void CharsButtonConnectorManager::buttonPressed(PlayerButtonType type) {

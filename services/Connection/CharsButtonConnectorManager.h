@@ -3,13 +3,16 @@
 // receivers the round handed in; after Disconnect, nobody hears them.
 //
 // Connect adds one subscription each time it is called (nothing checks for an
-// earlier one); Disconnect removes one. The stored model and receivers are kept
-// after a disconnection.
+// earlier one); Disconnect removes the newest. The stored model and receivers
+// are kept after a disconnection; the subscriptions left go with the component.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "foundation/Types/PlayerButtonType.h"
 #include "screens/Model/PlayerButtonPopupModel.h"
 
@@ -28,8 +31,6 @@ public:
         return _playerButtonPopupModel;
     }
 
-    void OnDestroy() override;
-
 private:
     void buttonPressed(PlayerButtonType type);
     void buttonReleased(PlayerButtonType type);
@@ -37,6 +38,11 @@ private:
     std::shared_ptr<UI::MetaMVVM::Model::IPlayerButtonPopupModel> _playerButtonPopupModel;
     Receiver _receiverPressed;
     Receiver _receiverReleased;
+    // A pressed and a released subscription per Connect, the newest last.
+    std::vector<Engine::Subscription> _connections;
+    // Gives each connection's handlers their own key, so a second Connect adds
+    // a second pair instead of taking the first one's place.
+    int32_t _connects = 0;
 };
 
 }  // namespace Services

@@ -9,6 +9,9 @@
 
 namespace Services {
 
+// Subscribed by hand while enabled: the pads and the window belong to the
+// engine for the whole run and have no shared owner an Engine::Subscription
+// could watch.
 void PauseOnFocusLoss::OnEnable() {
     auto& pads = Engine::Gamepads::Get();
     pads.PlayerPadLost -= Engine::Bind(this, &PauseOnFocusLoss::padLost);

@@ -18,19 +18,13 @@ Engine::Task AndroidTuner::start() {
     Engine::Log::Info("Tuner started with code: {0}", TuningCodes::Name(code));
     // Every start of the menu's idle state starts the tuner again: one handler
     // is enough, or each upload would be logged once more per match.
-    tuner->OnReceiveUploadLog -= Engine::Bind(this, &AndroidTuner::uploaded);
-    tuner->OnReceiveUploadLog += Engine::Bind(this, &AndroidTuner::uploaded);
+    // (The one held is let go first: the new one takes its handler's place.)
+    _uploadLog.Reset();
+    _uploadLog = Engine::Subscription(tuner, tuner->OnReceiveUploadLog, Engine::Bind(this, &AndroidTuner::uploaded));
 }
 
 void AndroidTuner::uploaded(const Platform::Tuning::UploadRequest& request) {
     Engine::Log::Info("Telemetry uploaded with request name: {0}", request.name);
-}
-
-// The tuner may be shared and outlive this component: take every handler back.
-void AndroidTuner::OnDestroy() {
-    if (!tuner) return;
-    const auto handler = Engine::Bind(this, &AndroidTuner::uploaded);
-    while (tuner->OnReceiveUploadLog.Contains(handler.key)) tuner->OnReceiveUploadLog.Remove(handler.key);
 }
 
 }  // namespace Services

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "platform/Tuning/Tuner.h"
 
@@ -20,11 +21,14 @@ public:
     void StartCallback() { start(); }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Task start();
     void uploaded(const Platform::Tuning::UploadRequest& request);
+
+    // The tuner may be shared and outlive this component: the handler goes
+    // with the component.
+    Engine::Subscription _uploadLog;
 };
 
 }  // namespace Services

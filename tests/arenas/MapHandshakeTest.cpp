@@ -3,8 +3,10 @@
 // meta view holds the handshake until it is enabled again.
 #include <gtest/gtest.h>
 
+#include "arenas/MVVM/Model/MapModel.h"
 #include "arenas/MVVM/View/MapView.h"
 #include "arenas/MVVM/ViewModel/MapViewModel.h"
+#include "arenas/MetaMVVM/Model/MapModel.h"
 #include "arenas/MetaMVVM/View/MapMetaView.h"
 #include "arenas/MetaMVVM/ViewModel/MapMetaViewModel.h"
 #include "engine/Assets.h"
@@ -81,6 +83,30 @@ TEST_F(MapHandshakeTest, TheMetaModelIsAnnouncedOnceAfterTheWidgetModelArrived) 
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->name, "TestArena");
     EXPECT_EQ(arena->transform.Position(), (Engine::Vec3{1, 2, 0}));
+}
+
+// The models are shared with the flow and the meta view and can outlive their
+// view models: a gone view model leaves no command handler in its model, and
+// the meta model a new view-ready signal replaced keeps none either.
+TEST_F(MapHandshakeTest, ModelsKeepNoCommandHandlerIntoAGoneOrReplacingViewModel) {
+    game.Step(6);
+    ASSERT_TRUE(model);
+    auto first = model;
+    metaVm->MetaViewReadyCallback();
+    game.Step();
+    ASSERT_NE(model, first);
+    EXPECT_EQ(first->SpawnCommand().Count() + first->DestroyCommand().Count(), 0u);
+    EXPECT_EQ(model->SpawnCommand().Count(), 1u);
+
+    std::shared_ptr<Map::MVVM::Model::IMapModel> widget = vm->CurrentModel();
+    ASSERT_TRUE(widget);
+    game.scene().Destroy(&vm->Object());
+    game.scene().Destroy(&metaVm->Object());
+    game.Step();
+    EXPECT_EQ(widget->SpawnCommand().Count() + widget->DestroyCommand().Count(), 0u);
+    EXPECT_EQ(model->SpawnCommand().Count() + model->DestroyCommand().Count(), 0u);
+    model->SpawnCommand()(0);  // would call into the freed view models
+    widget->DestroyCommand()();
 }
 
 TEST_F(MapHandshakeTest, ADisabledMetaViewHoldsTheHandshake) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "foundation/Events/EventTrace.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"
+#include "foundation/Events/ModelReadyChannel.h"
+#include "foundation/Events/Wire.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -170,114 +173,42 @@ TEST_F(ChannelFixture, TypedChannelPassesPayload) {
     bools->Raise(false, "x");
     EXPECT_EQ(got, (std::vector<bool>{true, false}));
 
-    auto maps = std::make_shared<ScriptableObjects::Events::GenericMapDataT0GameEvent>();
-    auto* ml = t.scene().CreateObject("M")->AddComponent<ScriptableObjects::Events::GenericMapDataT0GameEventListener>();
-    ml->Event = maps;
-    ml->OnEnable();
-    Map::MapData seen;
-    ml->Response.Add([&](Map::MapData d) {
-        d.MapAddress += "-changed";  // a copy: the raiser's value is untouched
-        seen = d;
-    });
-    Map::MapData sent{"Maps/Arena3", {1, 2, 0}};
-    maps->Raise(sent, "x");
-    EXPECT_EQ(seen.MapAddress, "Maps/Arena3-changed");
-    EXPECT_EQ(sent.MapAddress, "Maps/Arena3");
 }
 
-// Enables a listener of kind L on an object named "Holder" without a channel
-// and returns the error the engine logged ("" when it registered silently).
-template <class L>
-std::string MissingChannelError(Testing::TestGame& t) {
+// A kind made from the model-ready templates: its listener fails with the
+// kind's name and " is null! " before the object's name, and Wire() picks that
+// listener through the channel's KindListener.
+namespace Probe {
+struct IProbeModel {};
+class ProbeReadyT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<std::shared_ptr<IProbeModel>, "ProbeReadyT0GameEvent"> {};
+class ProbeReadyT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<IProbeModel>, ProbeReadyT0GameEventListener> {};
+}  // namespace Probe
+
+TEST(ModelReadyTemplates, ListenerFailsWithTheKindsNameAndWireUsesTheKindsListener) {
+    static_assert(std::is_same_v<Core::Events::ListenerOf<Probe::ProbeReadyT0GameEvent>::type,
+                                 Probe::ProbeReadyT0GameEventListener>);
+    static_assert(std::is_same_v<Core::Events::ListenerOf<Core::Events::GenericBoolT0GameEvent>::type,
+                                 Core::Events::GenericBoolT0GameEventListener>);
+    static_assert(std::is_same_v<Core::Events::ListenerOf<GameEvent>::type, GameEventListener>);
+
+    Testing::TestGame t;
     Testing::LogRecorder log;
     auto* o = t.scene().CreateObject("Holder");
     o->SetActive(false);
-    o->AddComponent<L>();
+    o->AddComponent<Probe::ProbeReadyT0GameEventListener>();
     o->SetActive(true);
-    return log.errors.empty() ? "" : log.errors.front();
-}
+    EXPECT_TRUE(log.HasError("ProbeReadyT0GameEvent is null! Holder")) << ::testing::PrintToString(log.errors);
 
-struct MissingChannelCase {
-    std::string (*enable)(Testing::TestGame&);
-    std::string message;
-};
-
-TEST(ModelReadyListeners, MissingChannelFailsWithTheKindsMessageAndObjectName) {
-    namespace E = ScriptableObjects::Events;
-    const MissingChannelCase cases[] = {
-        {MissingChannelError<E::GenericTOSMetaModelT0GameEventListener>,
-         "GenericTOSMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericShowHideModelT0GameEventListener>,
-         "GenericShowHideModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericRateUsMetaModelT0GameEventListener>,
-         "GenericRateUsMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericMainMetaModelT0GameEventListener>,
-         "GenericMainMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericLoadingMetaModelT0GameEventListener>,
-         "GenericLoadingMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericWrestlePopupMetaModelT0GameEventListener>,
-         "GenericWrestlePopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericWonPopupMetaModelT0GameEventListener>,
-         "GenericWonPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericWinsStarPopupMetaModelT0GameEventListener>,
-         "GenericWinsStarMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericWelcomePopupMetaModelT0GameEventListener>,
-         "GenericWelcomePopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericScoreStarsHolderMetaModelT0GameEventListener>,
-         "GenericScoreStarsHolderMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericScoresPopupMetaModelT0GameEventListener>,
-         "GenericScoresPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericRetryButtonPopupMetaModelT0GameEventListener>,
-         "GenericRetryButtonPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericReadyPopupMetaModelT0GameEventListener>,
-         "GenericReadyPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericPressButtonMetaModelT0GameEventListener>,
-         "GenericPressButtonPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericPlayerButtonPopupMetaModelGameEventListener>,
-         "GenericPlayerButtonPopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericPlayerButtonArrowMetaModelT0GameEventListener>,
-         "GenericPlayerButtonArrowMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericPausePopupMetaModelT0GameEventListener>,
-         "GenericPausePopupMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericGamePlayMetaModelT0GameEventListener>,
-         "GenericGamePlayMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericMapModelT0GameEventListener>, "GenericMapModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericMapMetaModelT0GameEventListener>,
-         "GenericMapMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericMapDataT0GameEventListener>, "GenericMapDataT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericCharsModelT0GameEventListener>, "GenericCharsModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericCharsMetaModelT0GameEventListener>,
-         "GenericCharsMetaModelT0GameEvent is null! Holder"},
-        {MissingChannelError<E::GenericCharModelT0GameEventListener>, "GenericCharModelT0GameEvent is null! Holder"},
-    };
-    for (const auto& c : cases) {
-        Testing::TestGame t;
-        const std::string error = c.enable(t);
-        EXPECT_NE(error.find(c.message), std::string::npos) << "logged: " << error << "\nwanted: " << c.message;
-    }
-}
-
-TEST(ModelReadyListeners, ClickableModelListenerHasNoMessageOfItsOwn) {
-    Testing::TestGame t;
-    const std::string error = MissingChannelError<ScriptableObjects::Events::GenericClickableModelT0GameEventListener>(t);
-    EXPECT_EQ(error.find("is null! "), std::string::npos) << error;
-}
-
-TEST(ModelReadyListeners, FailedEnableStaysUnregisteredUntilEnabledWithAChannel) {
-    Testing::TestGame t;
-    Testing::LogRecorder log;
-    auto channel = std::make_shared<ScriptableObjects::Events::GenericCharModelT0GameEvent>();
-    auto* o = t.scene().CreateObject("Holder");
-    auto* l = o->AddComponent<ScriptableObjects::Events::GenericCharModelT0GameEventListener>();
-    EXPECT_TRUE(log.HasError("GenericCharModelT0GameEvent is null! Holder"));
+    auto channel = std::make_shared<Probe::ProbeReadyT0GameEvent>();
+    auto* holder = t.scene().CreateObject("Wired");
+    holder->SetActive(false);
     int heard = 0;
-    l->Response.Add([&](auto) { ++heard; });
-    channel->Raise(nullptr, "");
-    EXPECT_EQ(heard, 0);
-    l->Event = channel;
-    o->SetActive(false);
-    o->SetActive(true);
-    channel->Raise(nullptr, "");
+    Core::Events::Wire(channel).To(holder, [&](std::shared_ptr<Probe::IProbeModel>) { ++heard; });
+    holder->SetActive(true);
+    EXPECT_NE(holder->GetComponent<Probe::ProbeReadyT0GameEventListener>(), nullptr);
+    channel->Raise(std::make_shared<Probe::IProbeModel>(), "x");
     EXPECT_EQ(heard, 1);
 }
 

@@ -8,8 +8,11 @@
 #include <stdexcept>
 
 #include "foundation/Events/Channels.h"
+#include "screens/Model/MainModel.h"
+#include "screens/Model/PlayerButtonPopupModel.h"
 #include "screens/Model/ScoreStarsHolderModel.h"
 #include "foundation/Events/Wire.h"
+#include "screens/Model/ScoresPopupModel.h"
 #include "screens/View/GamePlay/PlayerButtonPopupMetaView.h"
 #include "screens/View/GamePlay/ScoresPopupMetaView.h"
 #include "screens/View/MainMetaView.h"
@@ -18,6 +21,8 @@
 #include "screens/ViewModel/MainViewModel.h"
 #include "tests/support/TestGame.h"
 #include "ui/MVVM/Model/ButtonModel.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/MVVM/Model/ShowHideModel.h"
 
 namespace {

@@ -18,6 +18,8 @@
 #include "scenes/AudioLayer.h"
 #include "tests/support/TestGame.h"
 #include "ui/Authoring/WidgetScreens.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // driving them, as the screens use them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -14,11 +15,13 @@
 #include "engine/Time.h"
 #include "engine/UICanvas.h"
 #include "engine/UIInput.h"
-#include "foundation/Events/Channels.h"
 #include "tests/support/TestGame.h"
+#include "ui/Animation/GenericShowHideAnimatorCommander.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"
 #include "ui/Authoring/WidgetKit.h"
 #include "ui/Authoring/WidgetScreens.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/StateMachine/GenericShowHide/GenericShowHideStateMachine.h"
 #include "ui/View/UIBaseView.h"
 
@@ -321,6 +324,38 @@ TEST_F(StackFixture, CommanderRunsGroupsInOrderSpacedInGameTimeAndHidesByItself)
     }
     EXPECT_EQ(adapters[2]->OnShowed().Count(), 2u);  // the test's handler and the commander's
     EXPECT_EQ(adapters[1]->OnShowed().Count(), 1u);  // not a group's last: the test's only
+}
+
+// An adapter the commander hooked stays shared by its panel after the
+// commander is gone, also one that stopped being its group's last when an item
+// was added after Init: none keeps a handler into the gone commander.
+TEST(Commander, AGoneCommanderLeavesNoHandlerOnAnyAdapterItHooked) {
+    struct Adapter : UI::Animation::IShowHideAnimatorAdapter {
+        Engine::Delegate<void()> showed, hided;
+        Channel channel;
+        Engine::Delegate<void()>& OnHided() override { return hided; }
+        Engine::Delegate<void()>& OnShowed() override { return showed; }
+        Channel& ShowBeginGE() override { return channel; }
+        Channel& ShowEndGE() override { return channel; }
+        Channel& HideBeginGE() override { return channel; }
+        Channel& HideEndGE() override { return channel; }
+        void Init() override {}
+        void SetAnimator(Engine::Animator*) override {}
+        void Show() override {}
+        void Hide() override {}
+    };
+    auto first = std::make_shared<Adapter>(), later = std::make_shared<Adapter>();
+    {
+        UI::Animation::GenericShowHideAnimatorCommander commander;
+        commander.AddItem(first, 0);
+        commander.Init(std::chrono::milliseconds(0));
+        commander.AddItem(later, 0);
+        commander.ShowHideItems(std::chrono::milliseconds(0), true, false);  // hooks the new last one
+        EXPECT_EQ(first->showed.Count() + first->hided.Count(), 2u);
+        EXPECT_EQ(later->showed.Count(), 1u);
+    }
+    EXPECT_EQ(first->showed.Count() + first->hided.Count() + later->showed.Count() + later->hided.Count(), 0u);
+    first->showed();  // would call into the gone commander
 }
 
 TEST_F(StackFixture, TheStarHolderRevealsStarsOneToFiveAndStartsAgainAfterShowHideOrReset) {

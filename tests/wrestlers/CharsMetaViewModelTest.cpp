@@ -7,6 +7,7 @@
 #include "engine/Errors.h"
 #include "tests/support/TestGame.h"
 #include "tests/wrestlers/ChannelLog.h"
+#include "wrestlers/MetaMVVM/Model/ICharsModel.h"
 #include "wrestlers/MetaMVVM/ViewModel/CharsMetaViewModel.h"
 
 namespace {

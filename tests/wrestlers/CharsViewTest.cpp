@@ -7,6 +7,8 @@
 #include "tests/support/TestGame.h"
 #include "tests/wrestlers/ChannelLog.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
+#include "wrestlers/MVVM/Model/ICharsModel.h"
 #include "wrestlers/MVVM/View/CharsView.h"
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
@@ -156,6 +158,12 @@ TEST(CharViewModelTest, CommandsRaiseTheWrestlersOwnChannelsAndGroundReportsReac
     vm->OnLowerLegTouchGroundViewCallback();
     vm->OnLowerLegUnTouchGroundViewCallback();
     EXPECT_EQ(reports, (std::vector<std::string>{"head", "touch", "untouch"}));
+
+    // The pair keeps the model; a gone view model leaves no command handler in it.
+    scene.Destroy(&vm->Object());
+    game.Step();
+    EXPECT_EQ(model->OpenUpperLegCommand().Count() + model->ReleaseArmCommand().Count(), 0u);
+    model->OpenUpperLegCommand()();  // would call into the freed view model
 }
 
 // Stand-in pair templates that report themselves the way a real pair does.
@@ -220,6 +228,24 @@ TEST_F(CharsViewModelTest, EveryEnablingAnnouncesANewModel) {
     vm->Object().SetActive(false);
     vm->Object().SetActive(true);
     EXPECT_NE(model, first);
+}
+
+// The model's commands reach the view model also while it is disabled; the
+// model an enabling replaced, and the one left when the view model is gone,
+// hold no handler into it.
+TEST_F(CharsViewModelTest, CommandsAreHeardUntilTheModelIsReplacedOrTheViewModelGoes) {
+    auto first = model;
+    vm->Object().SetActive(false);
+    first->SpawnCharsCommand()({}, true);
+    EXPECT_NE(game.scene().Find(CharsViewModel::kOnePlayerCharsAddress), nullptr) << "heard while disabled";
+    vm->Object().SetActive(true);
+    EXPECT_EQ(first->SpawnCharsCommand().Count() + first->UnlockCharsCommand().Count(), 0u);
+
+    auto second = model;
+    game.scene().Destroy(&vm->Object());
+    game.Step();
+    EXPECT_EQ(second->SpawnCharsCommand().Count() + second->UnlockCharsCommand().Count(), 0u);
+    second->SpawnCharsCommand()({}, true);  // would call into the freed view model
 }
 
 }  // namespace

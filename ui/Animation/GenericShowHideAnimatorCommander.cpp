@@ -5,14 +5,7 @@
 
 namespace UI::Animation {
 
-GenericShowHideAnimatorCommander::~GenericShowHideAnimatorCommander() {
-    *_alive = false;
-    for (auto& [id, group] : _items) {
-        if (group.empty()) continue;
-        group.back()->OnShowed() -= Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
-        group.back()->OnHided() -= Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
-    }
-}
+GenericShowHideAnimatorCommander::~GenericShowHideAnimatorCommander() { *_alive = false; }
 
 void GenericShowHideAnimatorCommander::AddItem(std::shared_ptr<IShowHideAnimatorAdapter> adapter, int32_t groupID) {
     _items[groupID].push_back(std::move(adapter));
@@ -26,14 +19,15 @@ void GenericShowHideAnimatorCommander::Init(TimeSpan autoshowWaitTime) {
     // than at a group's first show or hide in the middle of play.
     for (auto& [id, group] : _items) {
         if (group.empty()) continue;
-        hookDone(group.back()->OnShowed());
-        hookDone(group.back()->OnHided());
+        hookDone(group.back(), group.back()->OnShowed());
+        hookDone(group.back(), group.back()->OnHided());
     }
 }
 
-void GenericShowHideAnimatorCommander::hookDone(Engine::Delegate<void()>& done) {
+void GenericShowHideAnimatorCommander::hookDone(const std::shared_ptr<IShowHideAnimatorAdapter>& adapter,
+                                                Engine::Delegate<void()>& done) {
     auto handler = Engine::Bind(this, &GenericShowHideAnimatorCommander::itemDone);
-    if (!done.Contains(handler.key)) done += std::move(handler);
+    if (!done.Contains(handler.key)) _doneHooks.Add(adapter, done, std::move(handler));
 }
 
 void GenericShowHideAnimatorCommander::ShowHideItems(TimeSpan spanBetweenGroups, bool show, bool autoHide) {
@@ -98,10 +92,10 @@ Engine::Task GenericShowHideAnimatorCommander::Hiding(TimeSpan span) {
 bool GenericShowHideAnimatorCommander::StartGroup(int32_t id, bool show) {
     auto& group = _items.at(id);
     if (group.empty()) return false;
-    // Hooked once and left there (the destructor takes it off): finding it
+    // Hooked once and left there (it goes with the commander): finding it
     // already listed costs nothing, where taking it off and on again would
     // allocate whenever that callback is running.
-    hookDone(show ? group.back()->OnShowed() : group.back()->OnHided());
+    hookDone(group.back(), show ? group.back()->OnShowed() : group.back()->OnHided());
     for (auto& adapter : group) {
         if (show) adapter->Show();
         else adapter->Hide();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "ui/Animation/IShowHideAnimatorCommander.h"
 
@@ -40,10 +41,13 @@ private:
     // Hooks the completion handler once on the group's last adapter and starts the group.
     bool StartGroup(int32_t id, bool show);
     void itemDone() { _done = true; }
-    // Puts itemDone on a completion callback unless it is there already.
-    void hookDone(Engine::Delegate<void()>& done);
+    // Puts itemDone on a completion callback of `adapter` unless it is there already.
+    void hookDone(const std::shared_ptr<IShowHideAnimatorAdapter>& adapter, Engine::Delegate<void()>& done);
 
     std::map<int32_t, std::vector<std::shared_ptr<IShowHideAnimatorAdapter>>> _items;
+    // Every completion hook, taken off when the commander goes; declared after
+    // _items, so the adapters are still there when it does.
+    Engine::Subscriptions _doneHooks;
     bool _done = false;
     bool _auto = false;
     TimeSpan _autoshowWaitTime{0};

@@ -13,7 +13,9 @@ void GenericButtonComponent::Awake() {
 }
 
 // The UIButton's touch events are this component's input; the subscriptions
-// live while the component is enabled.
+// live while the component is enabled. They are added by hand: the button is a
+// component on the same object, not a shared model an Engine::Subscription
+// could watch, and it goes with this one.
 void GenericButtonComponent::OnEnable() {
     if (_effectObject) {
         _effectController = Engine::Ref<Engine::Animator>(_effectObject->GetComponent<Engine::Animator>());

@@ -1,6 +1,9 @@
 // The arena widget model: spawn an arena entry, destroy the current arena.
 #pragma once
+#include <memory>
+
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/MapData.h"
 
 namespace Map::MVVM::Model {
@@ -23,3 +26,21 @@ private:
 };
 
 }  // namespace Map::MVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IMapModel.
+class GenericMapModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<Map::MVVM::Model::IMapModel>, "GenericMapModelT0GameEvent"> {};
+class GenericMapModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<Map::MVVM::Model::IMapModel>,
+                                                 GenericMapModelT0GameEventListener> {};
+
+// Announces an arena entry (copied).
+class GenericMapDataT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<Map::MapData, "GenericMapDataT0GameEvent"> {};
+class GenericMapDataT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<Map::MapData, GenericMapDataT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

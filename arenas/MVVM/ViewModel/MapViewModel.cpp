@@ -7,8 +7,8 @@ namespace Map::MVVM::ViewModel {
 
 void MapViewModel::Start() {
     _model = std::make_shared<Model::MapModel>();
-    _model->SpawnCommand() += Engine::Bind(this, &MapViewModel::spawn);
-    _model->DestroyCommand() += Engine::Bind(this, &MapViewModel::destroy);
+    _commandSubscriptions.Add(_model, _model->SpawnCommand(), Engine::Bind(this, &MapViewModel::spawn));
+    _commandSubscriptions.Add(_model, _model->DestroyCommand(), Engine::Bind(this, &MapViewModel::destroy));
     if (!_modelInitedGE) throw Engine::NullReferenceError("MapViewModel on \"" + Name() + "\" has no _modelInitedGE");
     _modelInitedGE->Raise(_model, Name());
 }

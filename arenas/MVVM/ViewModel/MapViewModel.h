@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "foundation/Events/Channels.h"
+#include "engine/Subscription.h"
 #include "foundation/Events/GameEvent.h"
 #include "arenas/MVVM/Model/MapModel.h"
 
@@ -26,6 +26,8 @@ private:
     void destroy();
 
     std::shared_ptr<Model::MapModel> _model;
+    // Its commands reach this view model until it is destroyed.
+    Engine::Subscriptions _commandSubscriptions;
 };
 
 }  // namespace Map::MVVM::ViewModel

@@ -2,8 +2,10 @@
 // the current one.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace Map::MetaMVVM::Model {
 
@@ -25,3 +27,15 @@ private:
 };
 
 }  // namespace Map::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IMapModel.
+class GenericMapMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<Map::MetaMVVM::Model::IMapModel>, "GenericMapMetaModelT0GameEvent"> {};
+class GenericMapMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<Map::MetaMVVM::Model::IMapModel>,
+                                                 GenericMapMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -12,8 +12,9 @@ Engine::Task MapMetaViewModel::createModel() {
     co_await Engine::WaitUntil([this] { return IsActiveAndEnabled(); });
     // A model per view-ready signal: every match brings the layer up again.
     _model = Core::NewModel<Model::MapModel>();
-    _model->SpawnCommand() += Engine::Bind(this, &MapMetaViewModel::spawn);
-    _model->DestroyCommand() += Engine::Bind(this, &MapMetaViewModel::destroy);
+    _commandSubscriptions.Clear();
+    _commandSubscriptions.Add(_model, _model->SpawnCommand(), Engine::Bind(this, &MapMetaViewModel::spawn));
+    _commandSubscriptions.Add(_model, _model->DestroyCommand(), Engine::Bind(this, &MapMetaViewModel::destroy));
     if (!_modelInitedGE)
         throw Engine::NullReferenceError("MapMetaViewModel on \"" + Name() + "\" has no _modelInitedGE");
     _modelInitedGE->Raise(_model, Name());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
@@ -30,6 +31,9 @@ private:
     void destroy();
 
     std::shared_ptr<Model::MapModel> _model;
+    // The current model's commands reach this view model until it is
+    // replaced or this is destroyed.
+    Engine::Subscriptions _commandSubscriptions;
 };
 
 }  // namespace Map::MetaMVVM::ViewModel

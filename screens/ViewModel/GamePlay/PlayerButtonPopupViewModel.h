@@ -4,7 +4,6 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Events/Channels.h"
 #include "screens/Model/PlayerButtonPopupModel.h"
 #include "screens/ViewModel/BaseMetaViewModel.h"
 #include "screens/ViewModel/GamePlay/InstanceReadyGate.h"

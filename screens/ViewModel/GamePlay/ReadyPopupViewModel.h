@@ -3,7 +3,6 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Events/Channels.h"
 #include "screens/Model/ReadyPopupModel.h"
 #include "screens/ViewModel/BaseMetaViewModel.h"
 

@@ -5,7 +5,6 @@
 #pragma once
 #include <memory>
 
-#include "foundation/Events/Channels.h"
 #include "screens/Model/ScoreStarsHolderModel.h"
 #include "screens/ViewModel/BaseMetaViewModel.h"
 #include "screens/ViewModel/GamePlay/InstanceReadyGate.h"

@@ -1,6 +1,5 @@
 // Meta view model of the per-colour round-win announcement.
 #pragma once
-#include "foundation/Events/Channels.h"
 #include "screens/Model/ScoresPopupModel.h"
 #include "screens/ViewModel/GamePlay/ColourPopupViewModel.h"
 

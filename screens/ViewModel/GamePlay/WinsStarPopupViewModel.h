@@ -1,6 +1,5 @@
 // Meta view model of the per-colour match-win star.
 #pragma once
-#include "foundation/Events/Channels.h"
 #include "screens/Model/WinsStarPopupModel.h"
 #include "screens/ViewModel/GamePlay/ColourPopupViewModel.h"
 

@@ -1,6 +1,5 @@
 // Meta view model of the per-colour result popup.
 #pragma once
-#include "foundation/Events/Channels.h"
 #include "screens/Model/WonPopupModel.h"
 #include "screens/ViewModel/GamePlay/ColourPopupViewModel.h"
 

@@ -3,8 +3,10 @@
 // Properties are get/set pairs like those of IShowHideModel.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/Delegate.h"
+#include "foundation/Events/GenericT0GameEvent.h"
 
 namespace UI::MVVM::Model {
 
@@ -25,3 +27,16 @@ public:
 };
 
 }  // namespace UI::MVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IButtonModel. Its listener does not check its channel when enabled.
+class GenericClickableModelT0GameEventListener
+    : public Core::Events::GenericT0GameEventListener<std::shared_ptr<UI::MVVM::Model::IButtonModel>> {};
+class GenericClickableModelT0GameEvent
+    : public Core::Events::GenericT0GameEvent<std::shared_ptr<UI::MVVM::Model::IButtonModel>> {
+public:
+    using KindListener = GenericClickableModelT0GameEventListener;
+};
+
+}  // namespace ScriptableObjects::Events

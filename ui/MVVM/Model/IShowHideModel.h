@@ -7,8 +7,10 @@
 //   model.ShowedCallback() += Engine::Bind(this, &Me::showed);
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace UI::MVVM::Model {
 
@@ -25,3 +27,15 @@ public:
 };
 
 }  // namespace UI::MVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready IShowHideModel.
+class GenericShowHideModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<UI::MVVM::Model::IShowHideModel>, "GenericShowHideModelT0GameEvent"> {};
+class GenericShowHideModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<UI::MVVM::Model::IShowHideModel>,
+                                                 GenericShowHideModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

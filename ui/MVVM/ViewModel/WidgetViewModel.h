@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/MVVM/Model/ButtonModel.h"
+#include "ui/MVVM/Model/IButtonModel.h"
+#include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/MVVM/Model/ShowHideModel.h"
 
 namespace UI::MVVM::ViewModel {

@@ -8,12 +8,9 @@ WaitingForCommand::WaitingForCommand(const std::string& stateMachineName)
     : ButtonStateBase("WaitingForCommand", stateMachineName) {}
 
 EnableState::EnableState(ButtonModelPtr model, const std::string& stateMachineName)
-    : ButtonStateBase("Enable", stateMachineName), _model(std::move(model)) {
-    _model->EnabledCallback() -= Engine::Bind(this, &EnableState::onEnabledCallback);
-    _model->EnabledCallback() += Engine::Bind(this, &EnableState::onEnabledCallback);
-}
-// The subscription lasts the state's life; it must not outlive it.
-EnableState::~EnableState() { _model->EnabledCallback() -= Engine::Bind(this, &EnableState::onEnabledCallback); }
+    : ButtonStateBase("Enable", stateMachineName),
+      _model(std::move(model)),
+      _enabled(_model, _model->EnabledCallback(), Engine::Bind(this, &EnableState::onEnabledCallback)) {}
 
 void EnableState::OnStateEnter() { _model->EnableButtonCommand()(); }
 void EnableState::OnStateExit() {
@@ -22,11 +19,9 @@ void EnableState::OnStateExit() {
 void EnableState::onEnabledCallback() { _machine->Fire(GenericButtonSMTrigger::DONE); }
 
 DisableState::DisableState(ButtonModelPtr model, const std::string& stateMachineName)
-    : ButtonStateBase("Disable", stateMachineName), _model(std::move(model)) {
-    _model->DisabledCallback() -= Engine::Bind(this, &DisableState::onDisabledCallback);
-    _model->DisabledCallback() += Engine::Bind(this, &DisableState::onDisabledCallback);
-}
-DisableState::~DisableState() { _model->DisabledCallback() -= Engine::Bind(this, &DisableState::onDisabledCallback); }
+    : ButtonStateBase("Disable", stateMachineName),
+      _model(std::move(model)),
+      _disabled(_model, _model->DisabledCallback(), Engine::Bind(this, &DisableState::onDisabledCallback)) {}
 
 void DisableState::OnStateEnter() { _model->DisableButtonCommand()(); }
 void DisableState::OnStateExit() {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Subscription.h"
 #include "ui/MVVM/Model/IButtonModel.h"
 #include "ui/StateMachine/ButtonState.h"
 #include "ui/StateMachine/GenericButton/GenericButtonSMTrigger.h"
@@ -28,25 +29,26 @@ public:
 class EnableState : public ButtonStateBase {
 public:
     EnableState(ButtonModelPtr model, const std::string& stateMachineName);
-    ~EnableState() override;
     void OnStateEnter() override;
     void OnStateExit() override;
 
 private:
     void onEnabledCallback();
     ButtonModelPtr _model;
+    // For the state's whole life; it goes with the state.
+    Engine::Subscription _enabled;
 };
 
 class DisableState : public ButtonStateBase {
 public:
     DisableState(ButtonModelPtr model, const std::string& stateMachineName);
-    ~DisableState() override;
     void OnStateEnter() override;
     void OnStateExit() override;
 
 private:
     void onDisabledCallback();
     ButtonModelPtr _model;
+    Engine::Subscription _disabled;
 };
 
 }  // namespace UI::StateMachine::GenericButton

@@ -10,15 +10,16 @@ WaitingForCommandState::WaitingForCommandState(const std::string& stateMachineNa
 ShowState::ShowState(ModelPtr model, const std::string& stateMachineName)
     : ShowHideStateBase("Show", stateMachineName), _model(std::move(model)) {}
 
-ShowState::~ShowState() { _model->ShowedCallback() -= Engine::Bind(this, &ShowState::onAllShowed); }
-
+// A subscription still held is let go before the new one is made: the new one
+// takes the equal handler's place, which letting go afterwards would remove.
 void ShowState::OnStateEnter() {
-    _model->ShowedCallback() += Engine::Bind(this, &ShowState::onAllShowed);
+    _showed.Reset();
+    _showed = Engine::Subscription(_model, _model->ShowedCallback(), Engine::Bind(this, &ShowState::onAllShowed));
     _model->ShowCommand()();
 }
 
 void ShowState::OnStateExit() {
-    _model->ShowedCallback() -= Engine::Bind(this, &ShowState::onAllShowed);
+    _showed.Reset();
     _machine->InvokeCompletion(_machine->OnAllShowed());
 }
 
@@ -27,15 +28,14 @@ void ShowState::onAllShowed() { _machine->Fire(GenericShowHideSMTrigger::DONE); 
 HideState::HideState(ModelPtr model, const std::string& stateMachineName, bool autoHide)
     : ShowHideStateBase("Hide", stateMachineName), _model(std::move(model)), _autoHide(autoHide) {}
 
-HideState::~HideState() { _model->HidedCallback() -= Engine::Bind(this, &HideState::onAllHided); }
-
 void HideState::OnStateEnter() {
-    _model->HidedCallback() += Engine::Bind(this, &HideState::onAllHided);
+    _hided.Reset();
+    _hided = Engine::Subscription(_model, _model->HidedCallback(), Engine::Bind(this, &HideState::onAllHided));
     _model->HideCommand()();
 }
 
 void HideState::OnStateExit() {
-    _model->HidedCallback() -= Engine::Bind(this, &HideState::onAllHided);
+    _hided.Reset();
     _machine->InvokeCompletion(_machine->OnAllHided());
 }
 

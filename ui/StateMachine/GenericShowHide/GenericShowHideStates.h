@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Subscription.h"
 #include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/StateMachine/GenericShowHide/GenericShowHideSMTrigger.h"
 #include "ui/StateMachine/ShowHideState.h"
@@ -28,20 +29,19 @@ public:
 class ShowState : public ShowHideStateBase {
 public:
     ShowState(ModelPtr model, const std::string& stateMachineName);
-    // A state destroyed mid-show must not stay subscribed to the model.
-    ~ShowState() override;
     void OnStateEnter() override;
     void OnStateExit() override;
 
 private:
     void onAllShowed();
     ModelPtr _model;
+    // From entry to exit; a state destroyed mid-show lets go of it by itself.
+    Engine::Subscription _showed;
 };
 
 class HideState : public ShowHideStateBase {
 public:
     HideState(ModelPtr model, const std::string& stateMachineName, bool autoHide);
-    ~HideState() override;
     void OnStateEnter() override;
     void OnStateExit() override;
 
@@ -49,6 +49,7 @@ private:
     void onAllHided();
     ModelPtr _model;
     bool _autoHide;
+    Engine::Subscription _hided;
 };
 
 }  // namespace UI::StateMachine::GenericShowHide

@@ -1,7 +1,10 @@
 // What one wrestler offers its pair view: leg and arm commands (handled by
 // its CharViewModel) and the ground callbacks its limbs report through.
 #pragma once
+#include <memory>
+
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace Chars::MVVM::Model {
 
@@ -23,3 +26,15 @@ public:
 };
 
 }  // namespace Chars::MVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready ICharModel.
+class GenericCharModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<Chars::MVVM::Model::ICharModel>, "GenericCharModelT0GameEvent"> {};
+class GenericCharModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<Chars::MVVM::Model::ICharModel>,
+                                                 GenericCharModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

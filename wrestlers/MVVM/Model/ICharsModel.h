@@ -1,8 +1,11 @@
 // What the wrestler pair offers the wrestlers' meta layer: spawn and destroy
 // a pair, pair-wide commands, per-side leg commands and the two score reports.
 #pragma once
+#include <memory>
+
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "foundation/Events/ModelReadyChannel.h"
 
 namespace Chars::MVVM::Model {
 
@@ -28,3 +31,15 @@ public:
 };
 
 }  // namespace Chars::MVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready ICharsModel.
+class GenericCharsModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<Chars::MVVM::Model::ICharsModel>, "GenericCharsModelT0GameEvent"> {};
+class GenericCharsModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<Chars::MVVM::Model::ICharsModel>,
+                                                 GenericCharsModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -7,11 +7,13 @@ namespace Chars::MVVM::ViewModel {
 
 void CharViewModel::Start() {
     _model = std::make_shared<Model::CharModel>();
-    _model->OpenUpperLegCommand() += Engine::Bind(this, &CharViewModel::openUpperLeg);
-    _model->CloseUpperLegCommand() += Engine::Bind(this, &CharViewModel::closeUpperLeg);
-    _model->OpenLowerLegCommand() += Engine::Bind(this, &CharViewModel::openLowerLeg);
-    _model->CloseLowerLegCommand() += Engine::Bind(this, &CharViewModel::closeLowerLeg);
-    _model->ReleaseArmCommand() += Engine::Bind(this, &CharViewModel::releaseArm);
+    _commandSubscriptions.Add(_model, _model->OpenUpperLegCommand(), Engine::Bind(this, &CharViewModel::openUpperLeg));
+    _commandSubscriptions.Add(_model, _model->CloseUpperLegCommand(),
+                              Engine::Bind(this, &CharViewModel::closeUpperLeg));
+    _commandSubscriptions.Add(_model, _model->OpenLowerLegCommand(), Engine::Bind(this, &CharViewModel::openLowerLeg));
+    _commandSubscriptions.Add(_model, _model->CloseLowerLegCommand(),
+                              Engine::Bind(this, &CharViewModel::closeLowerLeg));
+    _commandSubscriptions.Add(_model, _model->ReleaseArmCommand(), Engine::Bind(this, &CharViewModel::releaseArm));
     if (!_modelInitedGE) throw Engine::NullReferenceError("CharViewModel on \"" + Name() + "\" has no _modelInitedGE");
     _modelInitedGE->Raise(_model, Name());
 }

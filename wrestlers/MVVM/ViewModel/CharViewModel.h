@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/TemplatePool.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
+#include "wrestlers/MVVM/Model/ICharModel.h"
 
 namespace Chars::MVVM::ViewModel {
 
@@ -44,6 +45,9 @@ private:
     void raise(const std::shared_ptr<Core::Events::GameEvent>& channel, const char* field) const;
 
     std::shared_ptr<Model::CharModel> _model;
+    // Its five commands reach this view model until it is destroyed (a kept
+    // pair keeps them).
+    Engine::Subscriptions _commandSubscriptions;
 };
 
 }  // namespace Chars::MVVM::ViewModel

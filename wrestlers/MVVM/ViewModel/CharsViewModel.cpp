@@ -9,17 +9,19 @@ namespace Chars::MVVM::ViewModel {
 using Engine::Bind;
 
 void CharsViewModel::OnEnable() {
+    _commandSubscriptions.Clear();
     _model = std::make_shared<Model::CharsModel>();
-    _model->SpawnCharsCommand() += Bind(this, &CharsViewModel::spawnChars);
-    _model->DestroyCharsCommand() += Bind(this, &CharsViewModel::destroyChars);
-    _model->StartupCharsCommand() += Bind(this, &CharsViewModel::startupChars);
-    _model->ReleaseCharsCommand() += Bind(this, &CharsViewModel::releaseChars);
-    _model->OpenLeftCharLegCommand() += Bind(this, &CharsViewModel::openLeftCharLeg);
-    _model->CloseLeftCharLegCommand() += Bind(this, &CharsViewModel::closeLeftCharLeg);
-    _model->OpenRightCharLegCommand() += Bind(this, &CharsViewModel::openRightCharLeg);
-    _model->CloseRightCharLegCommand() += Bind(this, &CharsViewModel::closeRightCharLeg);
-    _model->LockCharsCommand() += Bind(this, &CharsViewModel::lockChars);
-    _model->UnlockCharsCommand() += Bind(this, &CharsViewModel::unlockChars);
+    _commandSubscriptions.Add(_model, _model->SpawnCharsCommand(), Bind(this, &CharsViewModel::spawnChars));
+    _commandSubscriptions.Add(_model, _model->DestroyCharsCommand(), Bind(this, &CharsViewModel::destroyChars));
+    _commandSubscriptions.Add(_model, _model->StartupCharsCommand(), Bind(this, &CharsViewModel::startupChars));
+    _commandSubscriptions.Add(_model, _model->ReleaseCharsCommand(), Bind(this, &CharsViewModel::releaseChars));
+    _commandSubscriptions.Add(_model, _model->OpenLeftCharLegCommand(), Bind(this, &CharsViewModel::openLeftCharLeg));
+    _commandSubscriptions.Add(_model, _model->CloseLeftCharLegCommand(), Bind(this, &CharsViewModel::closeLeftCharLeg));
+    _commandSubscriptions.Add(_model, _model->OpenRightCharLegCommand(), Bind(this, &CharsViewModel::openRightCharLeg));
+    _commandSubscriptions.Add(_model, _model->CloseRightCharLegCommand(),
+                              Bind(this, &CharsViewModel::closeRightCharLeg));
+    _commandSubscriptions.Add(_model, _model->LockCharsCommand(), Bind(this, &CharsViewModel::lockChars));
+    _commandSubscriptions.Add(_model, _model->UnlockCharsCommand(), Bind(this, &CharsViewModel::unlockChars));
     if (!_modelInitedGE) throw Engine::NullReferenceError("CharsViewModel on \"" + Name() + "\" has no _modelInitedGE");
     _modelInitedGE->Raise(_model, Name());
 }

@@ -13,11 +13,12 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "engine/TemplatePool.h"
-#include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"
+#include "wrestlers/MVVM/Model/ICharsModel.h"
 
 namespace Chars::MVVM::ViewModel {
 
@@ -74,6 +75,9 @@ private:
     Engine::PooledRef _charsObject;
     Engine::TemplatePool _pairs;
     std::shared_ptr<Model::CharsModel> _model;
+    // The current model's commands reach this view model, also while it is
+    // disabled, until the next enabling replaces the model or this is destroyed.
+    Engine::Subscriptions _commandSubscriptions;
 };
 
 }  // namespace Chars::MVVM::ViewModel

@@ -1,6 +1,9 @@
 // The wrestlers as the match flow sees them: colours and whole-match verbs.
 #pragma once
+#include <memory>
+
 #include "engine/Delegate.h"
+#include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/CharType.h"
 
 namespace Chars::MetaMVVM::Model {
@@ -26,3 +29,15 @@ public:
 };
 
 }  // namespace Chars::MetaMVVM::Model
+
+namespace ScriptableObjects::Events {
+
+// Announces a ready ICharsModel.
+class GenericCharsMetaModelT0GameEventListener
+    : public Core::Events::ModelReadyT0GameEventListener<
+          std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>, "GenericCharsMetaModelT0GameEvent"> {};
+class GenericCharsMetaModelT0GameEvent
+    : public Core::Events::ModelReadyT0GameEvent<std::shared_ptr<Chars::MetaMVVM::Model::ICharsModel>,
+                                                 GenericCharsMetaModelT0GameEventListener> {};
+
+}  // namespace ScriptableObjects::Events

@@ -15,6 +15,7 @@
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MetaMVVM/Model/CharsModel.h"
+#include "wrestlers/MetaMVVM/Model/ICharsModel.h"
 
 namespace Chars::MetaMVVM::ViewModel {
 

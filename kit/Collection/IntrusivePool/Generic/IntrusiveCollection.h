@@ -107,7 +107,7 @@ private:
         _ownedPools.push_back(std::move(owned));
         pool->increaseCapacity(size);
         item->SetPool(pool);
-        pool->OnDestroy() += Engine::Bind(this, &IntrusiveCollection::removePool);
+        pool->OnDestroy() += Engine::Bind(this, &IntrusiveCollection::removePool);  // an owned pool
         _pools.Add(pool);
         _poolGuids[guid] = pool;
         return pool;

@@ -34,6 +34,8 @@ public:
           _originalItem(original) {
         if (!_originalItem) throw std::invalid_argument("IntrusivePool needs a template item");
         if (!_factory) throw std::invalid_argument("IntrusivePool needs an item factory");
+        // The pool hears its own end and its items' (it owns them): these
+        // handlers go with what they call, so none needs letting go.
         OnDestroy() += Engine::Bind(this, &IntrusivePool::destroy);
         addNewInstance();
     }
