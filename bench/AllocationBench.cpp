@@ -56,10 +56,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"

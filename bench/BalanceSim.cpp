@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "arenas/Authoring/ArenaCatalog.h"
-#include "engine/Delegate.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Render.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
 #include "foundation/Events/Wire.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"

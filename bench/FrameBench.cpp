@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
-// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// Box2D directly, and the engine's world through engine/physics/internal/PhysicsInternal.h:
 // this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
@@ -38,11 +38,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/PhysicsInternal.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/PhysicsInternal.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 

@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "foundation/Events/Wire.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 #include "screens/Authoring/ScreenBuilders.h"
 #include "screens/Model/GamePlayModel.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DelegateFunction.h"
-#include "engine/Errors.h"
+#include "engine/core/DelegateFunction.h"
+#include "engine/core/Errors.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/StateMachine/MonoState.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/ArenaLayers.h"
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "arenas/Authoring/ArenaBuilder.h"
 #include "scenes/AssetPaths.h"
 #include "foundation/Events/Wire.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "arenas/MVVM/View/MapView.h"
 #include "arenas/MVVM/ViewModel/MapViewModel.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Scenes {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "screens/Authoring/ScreenBuilders.h"
 
 namespace Scenes {

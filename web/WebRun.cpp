@@ -3,9 +3,9 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Render.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
 
 namespace Web {
 namespace {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 #include "foundation/Events/ModelInterfaces.h"
 #include "foundation/Types/MapData.h"

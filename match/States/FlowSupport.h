@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
-#include "engine/Scene.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 

@@ -3,9 +3,9 @@
 // subscribed to by the flow states. Each accessor is the property's get and
 // set: `model->ShowCommand()()` invokes, `model->ShowedCallback() += ...` subscribes.
 #pragma once
-#include "engine/DelegateFunction.h"
+#include "engine/core/DelegateFunction.h"
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace UI::MetaMVVM::Model {
 

@@ -6,9 +6,9 @@
 // The model watches its own showed and hided callbacks: IsHolderShowed tells
 // whether the holder that finished last (of any colour) finished showing.
 #pragma once
-#include "engine/DelegateFunction.h"
+#include "engine/core/DelegateFunction.h"
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Types/CharType.h"
 
 namespace UI::MetaMVVM::Model {

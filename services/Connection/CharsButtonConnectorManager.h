@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Types/PlayerButtonType.h"
 #include "screens/Model/PlayerButtonPopupModel.h"
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/Errors.h"
-#include "engine/Game.h"
-#include "engine/Gamepad.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Game.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Log.h"
 
 namespace Services {
 

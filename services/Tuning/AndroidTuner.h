@@ -5,8 +5,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 #include "platform/Tuning/Tuner.h"
 
 namespace Services {

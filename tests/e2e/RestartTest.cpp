@@ -2,7 +2,7 @@
 // waits 3000 ms of game time, 1875 ms of real time at the scale of 1.6.
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Time.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestGame.h"
 
 using Engine::Animator;

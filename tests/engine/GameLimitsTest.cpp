@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Game.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Time.h"
 
 TEST(GameLimits, ASecondsLimitBeyondTheClockIsNoLimit) {
     const struct {

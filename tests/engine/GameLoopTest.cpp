@@ -2,9 +2,9 @@
 // time under a time scale, and scene loads by name.
 #include <gtest/gtest.h>
 
-#include "engine/Game.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 

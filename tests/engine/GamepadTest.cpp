@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gamepad.h"
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;

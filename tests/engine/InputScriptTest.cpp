@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestGame.h"
 
 using Engine::InputEventType;

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Game.h"
-#include "engine/RenderText.h"
+#include "engine/core/Game.h"
+#include "engine/render/internal/RenderText.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 
 namespace {
 

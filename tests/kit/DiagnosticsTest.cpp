@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "kit/Debugging/CDebug.h"
 #include "kit/Debugging/FPSCounter.h"
 #include "kit/Debugging/LogDecorations.h"

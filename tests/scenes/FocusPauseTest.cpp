@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gamepad.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/Scenes.h"
 #include "services/Desktop/PauseOnFocusLoss.h"
 #include "tests/scenes/FreshGameData.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 #include "scenes/Sandbox.h"
 #include "tests/support/TestGame.h"
 #include "wrestlers/MVVM/View/CharUpperLegView.h"

@@ -15,10 +15,10 @@
 
 #include <unistd.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "platform/Ads/InterstitialCard.h"
 #include "platform/Dialogs/SystemDialog.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/Gallery.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"

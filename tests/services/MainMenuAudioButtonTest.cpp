@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
 #include "scenes/AudioLayer.h"
 #include "tests/support/TestGame.h"
 #include "ui/Authoring/WidgetScreens.h"

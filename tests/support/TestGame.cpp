@@ -1,6 +1,6 @@
 #include "tests/support/TestGame.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Testing {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Assets.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
 #include "foundation/Events/Channels.h"
 #include "tests/support/TestGame.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "ui/Animation/IShowHideAnimatorCommander.h"
 
 namespace UI::Animation {

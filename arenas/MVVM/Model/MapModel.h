@@ -1,6 +1,6 @@
 // The arena widget model: spawn an arena entry, destroy the current arena.
 #pragma once
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Types/MapData.h"
 
 namespace Map::MVVM::Model {

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace Map::MetaMVVM::Model {
 

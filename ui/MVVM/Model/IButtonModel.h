@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace UI::MVVM::Model {
 

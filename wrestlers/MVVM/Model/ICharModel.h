@@ -1,7 +1,7 @@
 // What one wrestler offers its pair view: leg and arm commands (handled by
 // its CharViewModel) and the ground callbacks its limbs report through.
 #pragma once
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace Chars::MVVM::Model {
 

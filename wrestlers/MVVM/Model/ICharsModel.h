@@ -1,8 +1,8 @@
 // What the wrestler pair offers the wrestlers' meta layer: spawn and destroy
 // a pair, pair-wide commands, per-side leg commands and the two score reports.
 #pragma once
-#include "engine/Delegate.h"
-#include "engine/Math.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
 
 namespace Chars::MVVM::Model {
 

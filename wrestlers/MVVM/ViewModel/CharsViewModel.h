@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
-#include "engine/Task.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"

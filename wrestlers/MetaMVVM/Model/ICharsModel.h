@@ -1,6 +1,6 @@
 // The wrestlers as the match flow sees them: colours and whole-match verbs.
 #pragma once
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Types/CharType.h"
 
 namespace Chars::MetaMVVM::Model {
