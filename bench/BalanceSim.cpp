@@ -24,6 +24,7 @@
 #include "engine/render/Render.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
 #include "foundation/Events/Wire.h"
@@ -146,6 +147,7 @@ RoundResult PlayRound(int arenaIndex, bool isBot, std::mt19937& rng, const Optio
     config.virtualClock = true;
     config.backend = shot.empty() ? Engine::RenderBackend::None : Engine::RenderBackend::Offscreen;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     SimDirector* director = nullptr;
     game.RegisterScene("Sim", [&](Engine::Scene& scene) {
         Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
@@ -175,7 +177,7 @@ RoundResult PlayRound(int arenaIndex, bool isBot, std::mt19937& rng, const Optio
     }
     if (!shot.empty()) {
         game.RenderFrame();
-        game.GetRenderer().SavePng(shot);
+        Engine::GetRenderer(game).SavePng(shot);
     }
     int64_t ms = director->releasedAtMs >= 0 ? Engine::Time::GameTimeMs() - director->releasedAtMs : 0;
     return {director->outcome, ms};

@@ -48,6 +48,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Variables/IntVariable.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/CameraRig.h"
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
     bool covered = false;
     {
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");

@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/internal/PhysicsInternal.h"
 #include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Events/GameEvent.h"
 #include "scenes/ArenaLayers.h"
@@ -50,6 +51,7 @@ struct EngineScene {
         Engine::GameConfig config;
         config.virtualClock = true;
         game = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*game);
         game->RegisterScene("Bench", [arenaIndex](Engine::Scene& scene) {
             Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
             const Map::ArenaCatalog& catalog = Scenes::ArenaLayers::Catalog();

@@ -44,6 +44,7 @@
 #include "engine/physics/internal/PhysicsInternal.h"
 #include "engine/core/Preferences.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 
@@ -215,6 +216,7 @@ MatchRun PlayMatch(uint32_t seed, Recording* out) {
     MatchRun run;
     {
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         if (recorder) game.GetOrAddSystem<MatchRecorder>();
         else game.GetOrAddSystem<StepStart>().times = &run.physics;
         Engine::Physics2D::Get();

@@ -33,6 +33,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
         bool stalled = false;
         {
             Engine::Game game(config);
+            Engine::InstallDisplay(game);
             Engine::UIInput::Get();
             Scenes::RegisterScenes(game, options);
             game.LoadSceneNow("Startup");

@@ -57,6 +57,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Events/Wire.h"
@@ -316,6 +317,7 @@ void PlayRun(const Row& row, const Job& job, int64_t seconds, RunResult& out) {
     config.virtualClock = true;
     config.backend = Engine::RenderBackend::None;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     SkillDirector* director = nullptr;
     game.RegisterScene("SkillTable", [&](Engine::Scene& scene) {
         Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);

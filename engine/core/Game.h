@@ -4,8 +4,9 @@
 //   1. clocks advance (virtual: 1/fps s of real time, 1/60 s by default;
 //      real: measured; game time = real time x time scale; the first frame
 //      adds nothing)
-//   2. input events (SDL, then due input-script lines); the window's own
-//      events (focus, minimise, F11) go to the DesktopWindow
+//   2. input events (SDL, then due input-script lines); each SDL event is
+//      offered to the systems first (the window takes focus, minimise and
+//      F11, the display the fingers, the pads their controllers)
 //   3. fixed steps of 0.02 s game time while the accumulator allows:
 //      FixedUpdate, then each system's FixedStep (physics, contacts); a step
 //      that falls in a hold (HoldFixedSteps) passes its game time and runs
@@ -15,7 +16,8 @@
 //   6. task resumptions (until / delay / frames / worker waits)
 //   7. LateUpdate
 //   8. systems' AfterUpdate (animation)
-//   9. render (world orders below kUiRenderOrder, then the UI)
+//   9. render: a window game's systems draw and show the frame (the display
+//      draws world orders below kUiRenderOrder, then the UI)
 //  10. end-of-frame continuations
 //  11. pending destroys, then a requested scene load
 #pragma once
@@ -23,18 +25,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-#include "engine/window/DesktopWindow.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Input.h"
-#include "engine/render/Render.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Task.h"
 
+union SDL_Event;
+
 namespace Engine {
+
+// How frames are shown: in a window, drawn offscreen (screenshots, tests) or not at all.
+enum class RenderBackend { Window, Offscreen, None };
 
 struct GameConfig {
     bool virtualClock = false;  // headless runs: every frame is 1/fps s of real time
@@ -56,13 +62,30 @@ struct GameConfig {
     bool frameStats = false;  // Run times the work of each frame (FrameWork())
 };
 
-// A per-game service the frame loop drives (physics, animation, ...).
+class Game;
+class Scene;
+
+// A per-game service the frame loop drives (physics, animation, the display,
+// the window, the pads, ...). The loop calls every system's hook in the order
+// the systems were added; a system overrides the hooks it needs.
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
     virtual void FixedStep() {}
     virtual void AfterUpdate() {}
     virtual void OnSceneUnload() {}
+    // A window game's SDL event, before the loop reads keys and pointers from
+    // it; true when this system took it (no later system and no input sees it).
+    virtual bool OnSdlEvent(const SDL_Event&) { return false; }
+    // Draws the scene as it is now (RenderFrame); `scene` may be null.
+    virtual void DrawFrame(Scene*) {}
+    // Shows the frame just drawn (a window game's render phase).
+    virtual void PresentFrame() {}
+    // Run's frames are over (before Finish).
+    virtual void RunEnded() {}
+    // Writes what the config asks for at the end (screenshots); false when
+    // that failed, which makes the exit code 1.
+    virtual bool Finish(Game&) { return true; }
 };
 
 class Game {
@@ -124,6 +147,16 @@ public:
         }
         return static_cast<T&>(*it->second);
     }
+    // Adds a system built elsewhere (one of a type); hooks run in adding order.
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        auto key = std::type_index(typeid(T));
+        if (_systems.count(key)) throw std::logic_error(std::string("this game already has a ") + typeid(T).name());
+        T* raw = system.get();
+        _systems.emplace(key, std::move(system));
+        _systemOrder.push_back(raw);
+        return *raw;
+    }
     template <class T>
     T* FindSystem() const {
         auto it = _systems.find(std::type_index(typeid(T)));
@@ -143,14 +176,11 @@ public:
     void HoldFixedSteps(int steps) { _heldFixedSteps = std::max(_heldFixedSteps, steps); }
     int HeldFixedSteps() const { return _heldFixedSteps; }
 
-    Renderer& GetRenderer() { return *_renderer; }
-    // Focus and minimise events, fullscreen; inert without a window.
-    DesktopWindow& GetWindow() { return _window; }
     Scheduler& GetScheduler() { return *_scheduler; }
     const GameConfig& Config() const { return _config; }
     // The time Run's frames took to work (their Step), with config.frameStats; else null.
     const FrameStats* FrameWork() const { return _frameWork.get(); }
-    // Draws the current state of the scene (without stepping).
+    // Draws the current state of the scene (without stepping): each system's DrawFrame.
     void RenderFrame();
 
 private:
@@ -161,8 +191,6 @@ private:
 
     GameConfig _config;
     std::unique_ptr<Scheduler> _scheduler;
-    std::unique_ptr<Renderer> _renderer;
-    DesktopWindow _window;
     std::unique_ptr<Scene> _scene;
     std::map<std::string, SceneBuilder> _sceneBuilders;
     std::map<std::type_index, std::unique_ptr<FrameSystem>> _systems;
@@ -171,14 +199,6 @@ private:
     std::function<std::string()> _expectQuit;
     size_t _scriptPos = 0;
     std::vector<InputEvent> _posted, _posting;
-    // The components drawn this frame, by render order then listing order
-    // (kept, so drawing a frame does not allocate).
-    struct RenderItem {
-        int order;
-        uint32_t listed;
-        Component* component;
-    };
-    std::vector<RenderItem> _renderItems;
     std::unique_ptr<FrameStats> _frameWork;
     int64_t _fixedAccumulator = 0;
     int _heldFixedSteps = 0;

@@ -32,6 +32,7 @@ struct InputEvent {
     int pad = -1;            // pad events: the controller's id while it stays plugged in
     int padPlayer = -1;      // pad events: the player it plays for (0 the first pad, 1 the second), -1 none
     PadButton padButton = PadButton::Other;
+    std::string padName;     // PadAdded / PadRemoved: the pad's name
     std::string verb;        // custom script events: the verb and its arguments
     std::vector<std::string> args;
 };

@@ -6,7 +6,7 @@
 //
 // Pads reach the game as input events (PadDown / PadUp with the pad's id and
 // seat, PadAdded / PadRemoved), which the UI receiver turns into button
-// presses (see UIInput). Triggers count as buttons: down past kTriggerDown,
+// presses (the UI receiver subscribes to them; the pads know no UI). Triggers count as buttons: down past kTriggerDown,
 // up again below kTriggerUp, so a trigger resting near the threshold does
 // not chatter. The left stick moves like the D-pad, with the same
 // thresholds.
@@ -53,6 +53,8 @@ public:
     // Hands one SDL event to the current game's pads; anything but a
     // controller event, or no game with pads, is ignored.
     static void HandleSdlEvent(const SDL_Event& event);
+    // The frame loop's hook: takes the controller events.
+    bool OnSdlEvent(const SDL_Event& event) override;
     // "Blue", "Red", or "no seat".
     static const char* SeatName(int seat);
 
@@ -62,7 +64,8 @@ public:
 
     // Told when a seated pad is pulled out while its player's hold button is
     // on screen and listening (a round in play): the seat, the pad's name.
-    // The scene pauses the round from here.
+    // The scene pauses the round from here. The UI receiver raises it: it
+    // hears the pad's PadRemoved and knows whether that seat is in play.
     Delegate<void(int seat, const std::string& name)> PlayerPadLost;
 
     // What the SDL events come down to; `id` is the pad's instance id.

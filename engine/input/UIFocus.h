@@ -1,10 +1,12 @@
 // Keyboard and pad focus among the buttons of the screen on top.
 //
 // The buttons that can take focus are those that listen, are focusable, are
-// not a seat's hold button, and that nothing covers: the receiver's hit test
-// at their middle finds them (a popup's or a dialog's buttons and backdrop
-// lie over the screen below, so only the top layer's buttons qualify). They
-// are kept in reading order: rows from the top, left to right in a row.
+// not a seat's hold button, and that nothing covers: the UI receiver's hit
+// test at their middle finds them (a popup's or a dialog's buttons and
+// backdrop lie over the screen below, so only the top layer's buttons
+// qualify). The receiver picks them and answers what focus asks of a button
+// (FocusSpace); focus keeps them in reading order: rows from the top, left
+// to right in a row.
 //
 //   | move         | goes to                                                    |
 //   |--------------|------------------------------------------------------------|
@@ -25,37 +27,51 @@
 
 namespace Engine {
 
-class UIButton;
-class UIInput;
-
 enum class FocusMove { Next, Previous, Up, Down, Left, Right };
+
+// What focus asks of the buttons it moves among; the UI receiver answers.
+class FocusSpace {
+public:
+    virtual Vec2 MiddleOf(const Component& button) const = 0;
+    // The button Enter presses (the screen's default one).
+    virtual bool IsDefault(const Component& button) const = 0;
+    virtual bool Listens(const Component& button) const = 0;
+
+protected:
+    ~FocusSpace() = default;
+};
 
 class UIFocus {
 public:
-    // Gathers the buttons that can take focus now; true when a seat's hold
-    // button listens (a round is on: then none can, see UIInput).
-    bool Collect(const std::vector<Ref<UIButton>>& buttons, const UIInput& input);
-    const std::vector<UIButton*>& Candidates() const { return _candidates; }
+    explicit UIFocus(const FocusSpace& space) : _space(space) {}
 
-    // The focused button after the last Collect: kept if still a candidate,
-    // else the default one (null when there is none).
-    UIButton* Settle();
-    UIButton* Focused() const { return _focused.Get(); }
+    // The buttons that can take focus now: cleared, offered one by one, then
+    // put in reading order.
+    void ClearCandidates() { _candidates.clear(); }
+    void Offer(Component* button) { _candidates.push_back(button); }
+    void OrderCandidates();
+    const std::vector<Component*>& Candidates() const { return _candidates; }
+
+    // The focused button after the last candidates: kept if still a
+    // candidate, else the default one (null when there is none).
+    Component* Settle();
+    Component* Focused() const { return _focused.Get(); }
     // Moves from the settled focus; returns the new one.
-    UIButton* Move(FocusMove move);
+    Component* Move(FocusMove move);
     void Clear() {
         _focused = nullptr;
         _covered = nullptr;
     }
 
 private:
-    static Vec2 Middle(const UIButton* b);
-    UIButton* defaultButton() const;
-    UIButton* along(const UIButton* from, Vec2 way) const;
+    Vec2 middle(const Component* b) const { return _space.MiddleOf(*b); }
+    Component* defaultButton() const;
+    Component* along(const Component* from, Vec2 way) const;
 
-    std::vector<UIButton*> _candidates;
-    Ref<UIButton> _focused;
-    Ref<UIButton> _covered;  // the focus a popup came over
+    const FocusSpace& _space;
+    std::vector<Component*> _candidates;
+    Ref<Component> _focused;
+    Ref<Component> _covered;  // the focus a popup came over
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Game.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 
@@ -26,7 +27,6 @@ struct SDL_Vertex;
 
 namespace Engine {
 
-enum class RenderBackend { Window, Offscreen, None };
 enum class TextAlign { Left, Center, Right };
 
 struct Rect {

@@ -58,10 +58,11 @@
 #include "engine/core/Input.h"
 #include "engine/ui/UIButton.h"
 #include "engine/input/UIFocus.h"
+#include "engine/window/DesktopWindow.h"
 
 namespace Engine {
 
-class UIInput : public FrameSystem {
+class UIInput : public FrameSystem, private FocusSpace {
 public:
     UIInput();
     ~UIInput() override;
@@ -118,6 +119,11 @@ private:
     void onFingerMove(const InputEvent& e);
     // Moves focus (or only brings up the ring); false in a round.
     bool moveFocus(FocusMove move);
+    // Offers focus the buttons that can take it now; true (and none) in a round.
+    bool collectFocus();
+    Vec2 MiddleOf(const Component& button) const override;
+    bool IsDefault(const Component& button) const override;
+    bool Listens(const Component& button) const override;
     // Who holds a button down: the mouse, a finger, a key, a pad's button or a scripted press.
     enum class HolderKind : uint8_t { Mouse, Finger, Key, Pad, Script };
     struct Holder {
@@ -157,7 +163,8 @@ private:
     // allocates nothing.
     std::vector<Held> _held;
     size_t _heldCount = 0;
-    UIFocus _focus;
+    UIFocus _focus{*this};
+    std::vector<UIButton*> _focusCandidates;  // the candidates as buttons (kept, so asking allocates nothing)
     bool _ringWanted = false;     // keyboard or pad moved focus since the mouse was last used
     bool _pointerSeen = false;
     Vec2 _pointer{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Game.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -31,7 +32,7 @@ struct WindowStart {
     int fps = 60;             // the frame cap, for the vsync choice
 };
 
-class DesktopWindow {
+class DesktopWindow : public FrameSystem {
 public:
     // Preferences keys of the remembered window.
     static constexpr const char* kXKey = "WindowX";
@@ -72,6 +73,11 @@ public:
     bool Handle(const SDL_Event& ev);
     // Writes the geometry and fullscreen state into the store and saves it.
     void Remember();
+
+    bool OnSdlEvent(const SDL_Event& ev) override { return Handle(ev); }
+    void RunEnded() override { Remember(); }
+    // The config's window screenshot (headless: the canvas, all there is to show).
+    bool Finish(Game& game) override;
 
 private:
     void captureWindowed();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
@@ -30,6 +31,7 @@ TEST(Restart, LoaderWaits3000MsOfGameTimeAgainAtTheGamesTimeScale) {
     Engine::GameConfig config;
     config.virtualClock = true;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     Scenes::RegisterScenes(game);
     game.LoadSceneNow("Startup");
     const Clock firstGame = StepUntilLoaded(game, "Game");

@@ -15,6 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -95,8 +96,8 @@ TEST_F(HoldFixture, EveryHeardPressEndsWithOneReleaseAndNoClickHoweverTheHoldEnd
     };
     const Interruption interruptions[] = {
         {"pause", pause, resume},
-        {"focus loss", [](HoldFixture&) { Game::Current().GetWindow().Changed(WindowEvent::FocusLost); },
-         [](HoldFixture&) { Game::Current().GetWindow().Changed(WindowEvent::FocusGained); }},
+        {"focus loss", [](HoldFixture&) { Engine::GetWindow().Changed(WindowEvent::FocusLost); },
+         [](HoldFixture&) { Engine::GetWindow().Changed(WindowEvent::FocusGained); }},
         // The game pauses when a seated pad goes.
         {"pad removed",
          [pause](HoldFixture& f) {

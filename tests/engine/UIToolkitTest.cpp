@@ -11,6 +11,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphics.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -280,5 +281,5 @@ TEST(UIGraphics, PanelsShapesAndTextDrawOnTheOffscreenCanvas) {
     Testing::LogRecorder log;
     t.game().RenderFrame();
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_TRUE(t.game().GetRenderer().SavePng(::testing::TempDir() + "ui_shapes.png"));
+    EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(::testing::TempDir() + "ui_shapes.png"));
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Events/Channels.h"
 #include "tests/support/TestGame.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"
@@ -504,7 +505,7 @@ TEST_F(StackFixture, EveryScreenShowsAndDraws) {
     t.game().RenderFrame();
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors[0]);
     const char* out = std::getenv("GF_UI_SNAPSHOT");
-    EXPECT_TRUE(t.game().GetRenderer().SavePng(out ? out : ::testing::TempDir() + "all_screens.png"));
+    EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(out ? out : ::testing::TempDir() + "all_screens.png"));
 }
 
 // Group counts and the game time between groups, showing and hiding, per panel.

@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/input/Gamepad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -22,16 +21,6 @@ Game::Game(GameConfig config) : _config(std::move(config)) {
     Time::Reset();
     Input::Reset();
     _scheduler = std::make_unique<Scheduler>();
-    _renderItems.reserve(512);  // room for a busy screen's drawers, so drawing never grows the list
-    _renderer = std::make_unique<Renderer>(_config.backend, _config.title, _config.windowWidth, _config.windowHeight);
-    WindowStart start;
-    start.width = _config.windowWidth;
-    start.height = _config.windowHeight;
-    start.sizeGiven = _config.windowSizeGiven;
-    start.fullscreen = _config.fullscreen;
-    start.remember = _config.rememberWindow;
-    start.fps = _config.fps;
-    _window.Attach(_renderer->Window(), start);
     g_game = this;
 }
 
@@ -42,8 +31,17 @@ Game::~Game() {
         _scene.reset();
     }
     _scheduler.reset();
-    _systems.clear();
-    _renderer.reset();
+    // The last added goes first: a system may hold on to one added before it
+    // (the UI receiver to the window), never to a later one.
+    while (!_systemOrder.empty()) {
+        FrameSystem* last = _systemOrder.back();
+        _systemOrder.pop_back();
+        for (auto it = _systems.begin(); it != _systems.end(); ++it)
+            if (it->second.get() == last) {
+                _systems.erase(it);
+                break;
+            }
+    }
     Time::Reset();
     g_game = nullptr;
 }
@@ -107,7 +105,10 @@ void Game::PollInput() {
                 Quit(0);
                 continue;
             }
-            if (_window.Handle(ev)) continue;
+            bool taken = false;
+            for (auto* s : _systemOrder)
+                if ((taken = s->OnSdlEvent(ev))) break;
+            if (taken) continue;
             switch (ev.type) {
                 case SDL_KEYDOWN:
                     if (ev.key.repeat) continue;
@@ -132,20 +133,9 @@ void Game::PollInput() {
                     e.y = float(ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y);
                     break;
                 }
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP:
-                case SDL_FINGERMOTION: {
-                    e.type = ev.type == SDL_FINGERDOWN ? InputEventType::FingerDown
-                             : ev.type == SDL_FINGERUP ? InputEventType::FingerUp
-                                                       : InputEventType::FingerMove;
-                    e.finger = static_cast<int64_t>(ev.tfinger.fingerId);
-                    Vec2 p = _renderer->NormalizedToReference(ev.tfinger.x, ev.tfinger.y);
-                    e.x = p.x;
-                    e.y = p.y;
-                    break;
-                }
-                // Game controller events are handed to the input layer here.
-                default: Gamepads::HandleSdlEvent(ev); continue;  // controllers; the rest is ignored
+                // Fingers (the display maps them through its letterbox) and
+                // controllers (the pads) are the systems'; the rest is ignored.
+                default: continue;
             }
             Input::Deliver(e);
         }
@@ -218,7 +208,7 @@ void Game::Step() {
     // 9. render: a headless run renders only what a screenshot needs (Run does that).
     if (_config.backend == RenderBackend::Window) {
         RenderFrame();
-        _renderer->Present();
+        for (auto* s : _systemOrder) s->PresentFrame();
     }
     // 10-11.
     _scheduler->ResumeEndOfFrame();
@@ -239,27 +229,7 @@ int64_t Game::VirtualFrameTicks() {
 }
 
 void Game::RenderFrame() {
-    if (!_renderer->Draws()) return;
-    Camera* cam = Camera::Main();
-    _renderer->SetCamera(cam);
-    _renderer->BeginFrame(cam ? cam->background : Color{24, 26, 33, 255});
-    if (!_scene) return;
-    _renderItems.clear();
-    for (auto* c : _scene->WithHook(Component::Hook::Render)) {
-        if (c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
-        int order = c->RenderOrder();
-        if (order != Component::kNoRender)
-            _renderItems.push_back({order, static_cast<uint32_t>(_renderItems.size()), c});
-    }
-    // Equal orders keep their listing order (a stable sort would take a buffer every frame).
-    std::sort(_renderItems.begin(), _renderItems.end(), [](const RenderItem& a, const RenderItem& b) {
-        return a.order != b.order ? a.order < b.order : a.listed < b.listed;
-    });
-    for (const RenderItem& item : _renderItems) {
-        Component* c = item.component;
-        _renderer->SetRenderOrder(item.order);
-        SafeCall("OnRender", c, [&] { c->OnRender(*_renderer); });
-    }
+    for (auto* s : _systemOrder) s->DrawFrame(_scene.get());
 }
 
 namespace {
@@ -307,24 +277,13 @@ int Game::Run(const std::function<bool()>& stop) {
         Log::Fatal("the run's frame or time limit ended it before it was done: {}", _expectQuit());
         _exitCode = 1;
     }
-    _window.Remember();
+    for (auto* s : _systemOrder) s->RunEnded();
     return Finish();
 }
 
 int Game::Finish() {
-    if (!_config.screenshotPath.empty()) {
-        RenderFrame();
-        if (_renderer->SavePng(_config.screenshotPath)) Log::Info("Saved screenshot \"{}\"", _config.screenshotPath);
-        else if (_exitCode == 0) _exitCode = 1;
-    }
-    if (!_config.windowScreenshotPath.empty()) {
-        RenderFrame();
-        // Headless, the canvas is all there is to show.
-        const bool saved = _renderer->Window() ? _window.SaveWindowPng(_config.windowScreenshotPath)
-                                               : _renderer->SavePng(_config.windowScreenshotPath);
-        if (saved) Log::Info("Saved window screenshot \"{}\"", _config.windowScreenshotPath);
-        else if (_exitCode == 0) _exitCode = 1;
-    }
+    for (auto* s : _systemOrder)
+        if (!s->Finish(*this) && _exitCode == 0) _exitCode = 1;
     return _exitCode;
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/ui/UIInput.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +48,12 @@ bool Gamepads::OpenSubsystem() {
         return false;
     }
     _subsystemOpen = true;
+    return true;
+}
+
+bool Gamepads::OnSdlEvent(const SDL_Event& ev) {
+    if (ev.type < SDL_CONTROLLERAXISMOTION || ev.type > SDL_CONTROLLERDEVICEREMAPPED) return false;
+    HandleSdlEvent(ev);
     return true;
 }
 
@@ -103,6 +108,7 @@ void Gamepads::send(const Pad& pad, InputEventType type, PadButton button) {
     e.pad = pad.id;
     e.padPlayer = pad.seat;
     e.padButton = button;
+    if (type == InputEventType::PadAdded || type == InputEventType::PadRemoved) e.padName = pad.name;
     Input::Deliver(e);
 }
 
@@ -133,8 +139,6 @@ void Gamepads::Detach(int id) {
     else Log::Info("Gamepad disconnected: {0}", pad.name);
     // The receiver lets go of whatever the pad held first, so nothing stays pressed.
     send(pad, InputEventType::PadRemoved, PadButton::Other);
-    if (pad.seat >= 0 && Game::Current().FindSystem<UIInput>() && UIInput::Get().HoldButtonOf(pad.seat))
-        PlayerPadLost(pad.seat, pad.name);
 }
 
 void Gamepads::Press(int id, PadButton button, bool down) {

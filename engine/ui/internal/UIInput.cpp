@@ -22,12 +22,12 @@ UIInput::UIInput() {
     _held.resize(8);  // the mouse, a few fingers and keys, two pads' buttons
     _listener = Input::AddListener([this](const InputEvent& e) { OnEvent(e); });
     // A window game reads the pads plugged in; a headless one stays the same on every machine.
-    if (Game::HasCurrent() && Game::Current().GetRenderer().Backend() == RenderBackend::Window)
+    if (Game::HasCurrent() && Game::Current().Config().backend == RenderBackend::Window)
         Gamepads::Get().OpenSubsystem();
     // A window that loses focus hears no more lifts: whatever is held lets go then.
     if (Game::HasCurrent()) {
-        _window = &Game::Current().GetWindow();
-        _window->Changed += Bind(this, &UIInput::windowChanged);
+        _window = Game::Current().FindSystem<DesktopWindow>();
+        if (_window) _window->Changed += Bind(this, &UIInput::windowChanged);
     }
 }
 UIInput::~UIInput() {
@@ -114,18 +114,61 @@ UIButton* UIInput::HoldButtonOf(int seat) const {
     return best;
 }
 
+namespace {
+// A button fainter than this is taken as gone.
+constexpr float kMinFocusAlpha = 0.1f;
+
+bool OnScreen(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= Canvas::kReferenceWidth && p.y <= Canvas::kReferenceHeight;
+}
+}  // namespace
+
+bool UIInput::collectFocus() {
+    _focus.ClearCandidates();
+    for (const auto& ref : _buttons) {
+        const UIButton* b = ref.Get();
+        if (b && b->playerPad >= 0 && b->Hears()) return true;
+    }
+    for (const auto& ref : _buttons) {
+        UIButton* b = ref.Get();
+        if (!b || !b->Hears() || !b->focusable || !b->GetComponent<RectTransform>()) continue;
+        // Shrunk or faded away by its show/hide animation: not on screen for the player.
+        const UIPlacement p = b->GetComponent<RectTransform>()->Resolve();
+        const Rect& r = p.rect;
+        if (!(r.w > 1) || !(r.h > 1) || p.alpha < kMinFocusAlpha) continue;
+        const Vec2 m{r.x + r.w / 2, r.y + r.h / 2};
+        if (OnScreen(m) && HitTest(m) == b) _focus.Offer(b);
+    }
+    _focus.OrderCandidates();
+    return false;
+}
+
+Vec2 UIInput::MiddleOf(const Component& button) const {
+    const Rect r = button.GetComponent<RectTransform>()->ScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+bool UIInput::IsDefault(const Component& button) const {
+    const auto& keys = static_cast<const UIButton&>(button).shortcutKeys;
+    return std::find(keys.begin(), keys.end(), SDLK_RETURN) != keys.end();
+}
+
+bool UIInput::Listens(const Component& button) const { return static_cast<const UIButton&>(button).Hears(); }
+
 UIButton* UIInput::FocusedButton() {
-    if (_focus.Collect(_buttons, *this)) return nullptr;
-    return _focus.Settle();
+    if (collectFocus()) return nullptr;
+    return static_cast<UIButton*>(_focus.Settle());
 }
 
 const std::vector<UIButton*>& UIInput::FocusCandidates() {
-    _focus.Collect(_buttons, *this);
-    return _focus.Candidates();
+    collectFocus();
+    _focusCandidates.clear();
+    for (Component* c : _focus.Candidates()) _focusCandidates.push_back(static_cast<UIButton*>(c));
+    return _focusCandidates;
 }
 
 bool UIInput::moveFocus(FocusMove move) {
-    if (_focus.Collect(_buttons, *this)) return false;
+    if (collectFocus()) return false;
     // The first move only brings the ring up where focus is, so the player sees it before it goes anywhere.
     if (!_ringWanted || !FocusRingShown()) _focus.Settle();
     else _focus.Move(move);
@@ -371,6 +414,9 @@ void UIInput::onPad(const InputEvent& e) {
             if (_held[i].kind == HolderKind::Pad && _held[i].id == e.pad) held.push_back(_held[i].padButton);
         std::sort(held.begin(), held.end(), [](int a, int b) { return std::to_string(a) < std::to_string(b); });
         for (int padButton : held) letGo(Holder{HolderKind::Pad, e.pad, padButton, {}}, controllerEnabled, false);
+        // A seated pad gone while its player's hold button listens: a round lost its player.
+        if (e.padPlayer >= 0 && HoldButtonOf(e.padPlayer))
+            if (auto* pads = Game::Current().FindSystem<Gamepads>()) pads->PlayerPadLost(e.padPlayer, e.padName);
         return;
     }
     if (e.type == InputEventType::PadUp) {

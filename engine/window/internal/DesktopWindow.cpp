@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderPng.h"
 
 namespace Engine {
@@ -175,6 +176,16 @@ void DesktopWindow::Remember() {
     Preferences::SetInt(kHeightKey, _windowed.h);
     Preferences::SetInt(kFullscreenKey, IsFullscreen() ? 1 : 0);
     Preferences::Save();
+}
+
+bool DesktopWindow::Finish(Game& game) {
+    const std::string& path = game.Config().windowScreenshotPath;
+    if (path.empty()) return true;
+    game.RenderFrame();
+    Renderer& renderer = GetRenderer(game);
+    const bool saved = renderer.Window() ? SaveWindowPng(path) : renderer.SavePng(path);
+    if (saved) Log::Info("Saved window screenshot \"{}\"", path);
+    return saved;
 }
 
 }  // namespace Engine
