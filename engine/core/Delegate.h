@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/internal/DelegateEntries.h"
+#include "engine/core/DelegateEntries.h"
 #include "engine/core/DelegateFunction.h"
 
 namespace Engine {

@@ -40,7 +40,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/internal/Compat/Coroutine.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
