@@ -8,6 +8,7 @@
 #include "engine/core/Game.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIGraphics.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 

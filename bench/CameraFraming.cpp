@@ -49,6 +49,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
 #include "engine/window/GameDisplay.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Variables/IntVariable.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/CameraRig.h"

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"

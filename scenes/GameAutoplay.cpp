@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 
 namespace Scenes {
 

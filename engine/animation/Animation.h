@@ -3,10 +3,12 @@
 #pragma once
 #include <vector>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Game.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
+
+class Animator;
 
 class Animation : public FrameSystem {
 public:

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSynth.h"
 #include "engine/core/Game.h"
 #include "engine/core/Math.h"
 
@@ -34,15 +35,9 @@ namespace Engine {
 
 enum class AudioBackend { None, Recording, Sdl };
 
-// A mono sound at Audio::kSampleRate, samples in [-1, 1].
-struct SoundBuffer {
-    std::vector<float> samples;
-    float DurationMs() const;
-};
-
 class Audio : public FrameSystem {
 public:
-    static constexpr int kSampleRate = 48000;
+    static constexpr int kSampleRate = kSoundSampleRate;
     static constexpr int kVoiceCount = 16;
     // Listener distance (world units) at which a sound is panned fully to one
     // side; the pan itself stays gentle (kMaxPan).

@@ -16,9 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-
 namespace Engine {
+
+// The rate every sound is rendered and played at (Audio::kSampleRate).
+inline constexpr int kSoundSampleRate = 48000;
+
+// A mono sound at kSoundSampleRate, samples in [-1, 1].
+struct SoundBuffer {
+    std::vector<float> samples;
+    float DurationMs() const;
+};
 
 class SoundSynth {
 public:
@@ -55,7 +62,7 @@ public:
     // 0 to 1, attackMs 0 to 1000, decay 0 to 50, partials 0 to kMaxPartials
     // of [ratio 0.1 to 16, gain 0 to 2], noise 0 to 4, noiseLowpassHz 20 to 20000.
     static Definition FromJson(const nlohmann::json& json, const std::string& where);
-    // Renders a definition at Audio::kSampleRate. Deterministic (the noise
+    // Renders a definition at kSoundSampleRate. Deterministic (the noise
     // has a fixed seed).
     static SoundBuffer Render(const Definition& definition);
 };

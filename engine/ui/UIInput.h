@@ -56,11 +56,12 @@
 
 #include "engine/core/Game.h"
 #include "engine/core/Input.h"
-#include "engine/ui/UIButton.h"
 #include "engine/input/UIFocus.h"
 #include "engine/window/DesktopWindow.h"
 
 namespace Engine {
+
+class UIButton;
 
 class UIInput : public FrameSystem, private FocusSpace {
 public:

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Time.h"
+#include "engine/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 using Engine::Animator;

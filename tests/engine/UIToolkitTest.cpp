@@ -12,6 +12,7 @@
 #include "engine/ui/UIGraphics.h"
 #include "engine/ui/UIInput.h"
 #include "engine/window/GameDisplay.h"
+#include "engine/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;

@@ -14,6 +14,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Variables/IntVariable.h"
 #include "platform/PlatformSettings.h"

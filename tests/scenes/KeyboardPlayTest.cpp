@@ -17,6 +17,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "platform/PlatformSettings.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"

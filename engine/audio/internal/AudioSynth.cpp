@@ -95,7 +95,7 @@ SoundSynth::Definition SoundSynth::FromJson(const nlohmann::json& json, const st
 }
 
 SoundBuffer SoundSynth::Render(const Definition& d) {
-    constexpr double rate = Audio::kSampleRate;
+    constexpr double rate = kSoundSampleRate;
     const size_t count = static_cast<size_t>(std::lround(d.lengthMs * rate / 1000.0));
     SoundBuffer out;
     out.samples.resize(count);

@@ -5,6 +5,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 
 namespace Engine {
