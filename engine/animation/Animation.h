@@ -1,4 +1,4 @@
-// The animation system: advances every active Animator once per frame, after
+// The animation system: advances every active animator once per frame, after
 // LateUpdate, by the frame's game time (so the global time scale applies).
 #pragma once
 #include <vector>
@@ -8,15 +8,20 @@
 
 namespace Engine {
 
-class Animator;
+// What the system advances: a component that moves with game time (the Animator).
+class Animated : public Component {
+public:
+    // Advances by `ms` of game time (the system calls this every frame).
+    virtual void Advance(float ms) = 0;
+};
 
 class Animation : public FrameSystem {
 public:
     // The system of the current game (created on first use).
     static Animation& Get();
 
-    void Add(Animator* animator);
-    void Remove(Animator* animator);
+    void Add(Animated* animator);
+    void Remove(Animated* animator);
     size_t Count() const { return _animators.size() - _removedInWalk.size(); }
 
     void AfterUpdate() override;
@@ -31,8 +36,8 @@ private:
     // Walked in place: an animator removed during a walk keeps its slot (it
     // is switched off, so the walk passes it by) until the walk ends, and one
     // added during it waits for the next walk.
-    std::vector<Ref<Animator>> _animators;
-    std::vector<Animator*> _removedInWalk;
+    std::vector<Ref<Animated>> _animators;
+    std::vector<Animated*> _removedInWalk;
     bool _walking = false;
 };
 

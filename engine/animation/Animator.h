@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationController.h"
 #include "engine/core/Scene.h"
 
@@ -48,7 +49,7 @@ public:
     static std::unique_ptr<StateMachineBehaviour> Create(const std::string& kindName);
 };
 
-class Animator : public Component {
+class Animator : public Animated {
 public:
     Animator();
 
@@ -84,7 +85,7 @@ public:
     }
 
     // Advances by `ms` of game time (the Animation system calls this every frame).
-    void Advance(float ms);
+    void Advance(float ms) override;
     // Back to "no state"; the next advance enters the entry state.
     void Restart();
 

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
 
 Animation& Animation::Get() { return Game::Current().GetOrAddSystem<Animation>(); }
 
-void Animation::Add(Animator* animator) {
+void Animation::Add(Animated* animator) {
     if (_walking && std::erase(_removedInWalk, animator) > 0) return;  // its slot is still there
     for (auto& a : _animators)
         if (a.Get() == animator) return;
@@ -20,7 +19,7 @@ void Animation::Add(Animator* animator) {
     _animators.emplace_back(animator);
 }
 
-void Animation::Remove(Animator* animator) {
+void Animation::Remove(Animated* animator) {
     if (_walking) {
         for (auto& a : _animators)
             if (a.Get() == animator) {
@@ -30,7 +29,7 @@ void Animation::Remove(Animator* animator) {
             }
         return;
     }
-    std::erase_if(_animators, [animator](const Ref<Animator>& a) { return a.Get() == animator || a == nullptr; });
+    std::erase_if(_animators, [animator](const Ref<Animated>& a) { return a.Get() == animator || a == nullptr; });
 }
 
 void Animation::AfterUpdate() { Advance(Time::DeltaTime() * 1000.0f); }
@@ -42,12 +41,12 @@ void Animation::Advance(float ms) {
     _walking = true;
     const size_t n = _animators.size();
     for (size_t i = 0; i < n && i < _animators.size(); ++i) {
-        Animator* animator = _animators[i].Get();
+        Animated* animator = _animators[i].Get();
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         SafeCall("Animator", animator, [&] { animator->Advance(ms); });
     }
     _walking = false;
-    std::erase_if(_animators, [this](const Ref<Animator>& a) {
+    std::erase_if(_animators, [this](const Ref<Animated>& a) {
         return a == nullptr || std::find(_removedInWalk.begin(), _removedInWalk.end(), a.Get()) != _removedInWalk.end();
     });
     _removedInWalk.clear();
