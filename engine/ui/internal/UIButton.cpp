@@ -1,7 +1,5 @@
 #include "engine/ui/UIButton.h"
 
-#include "engine/ui/UIInput.h"
-
 #include <algorithm>
 
 namespace Engine {
@@ -11,13 +9,8 @@ uint64_t g_nextSequence = 1;
 
 void UIButton::Awake() { _sequence = g_nextSequence++; }
 
-void UIButton::OnEnable() { UIInput::Get().Add(this); }
-
-// Its holders stay with it: each one's release still comes when it lets go.
-void UIButton::OnDisable() {
-    _ring = _hovered = false;
-    if (Game::HasCurrent()) UIInput::Get().Remove(this);
-}
+// OnEnable and OnDisable (registering with the receiver) are defined with
+// the receiver in UIInput.cpp, so the button's sources include nothing of it.
 
 void UIButton::Hold() {
     // An error in a handler ends that handler only; input goes on.

@@ -38,6 +38,17 @@ UIInput::~UIInput() {
 
 UIInput& UIInput::Get() { return Game::Current().GetOrAddSystem<UIInput>(); }
 
+// A button is in the receiver's list while active (the receiver comes to be
+// with the first one). Defined here, beside the list, so UIButton's sources
+// need not include the receiver.
+void UIButton::OnEnable() { UIInput::Get().Add(this); }
+
+// Its holders stay with it: each one's release still comes when it lets go.
+void UIButton::OnDisable() {
+    _ring = _hovered = false;
+    if (Game::HasCurrent()) UIInput::Get().Remove(this);
+}
+
 void UIInput::RegisterScriptVerbs() {
     (void)g_verbsRegistered;
     for (const char* verb : {"tap", "press", "release"}) InputScript::RegisterVerb(verb, 1, 1);
