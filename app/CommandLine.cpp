@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "engine/AssetRange.h"
+#include "engine/core/AssetRange.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "arenas/Authoring/ArenaCatalog.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 #ifndef GF_VERSION
 #define GF_VERSION "0.0.0"

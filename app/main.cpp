@@ -7,15 +7,16 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Preferences.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Preferences.h"
 #include "platform/Notifications/DesktopNotificationService.h"
 #include "platform/PlatformSettings.h"
 #include "services/Debug/DebugButtons.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Events/EventTrace.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/Gallery.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
         }
         // On the web the page's frames drive the game after main has returned.
         auto owned = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*owned);
         Engine::Game& game = *owned;
         Engine::UIInput::Get();  // the UI hears input (and scripted taps) from the first frame
         Scenes::GameOptions options;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "foundation/Types/MapData.h"
 
 namespace Map {

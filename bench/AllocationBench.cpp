@@ -56,10 +56,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
@@ -314,6 +315,7 @@ void StepCounted(Engine::Game& game, Run& run, long frames, Watch watch) {
 // The two games the runs play; the replay of a failure makes them again.
 std::unique_ptr<Engine::Game> MakeSandbox(int arena, uint32_t seed) {
     auto game = std::make_unique<Engine::Game>(HeadlessConfig());
+    Engine::InstallDisplay(*game);
     Scenes::Sandbox::Register(*game, arena, false, seed);
     game->LoadSceneNow(Scenes::Sandbox::kSceneName);
     return game;
@@ -333,6 +335,7 @@ std::unique_ptr<Engine::Game> MakeWholeGame(uint32_t seed, int matches) {
     play.leaveAfterWinChance = 0.5;
     options.autoplay = play;
     auto game = std::make_unique<Engine::Game>(HeadlessConfig());
+    Engine::InstallDisplay(*game);
     Engine::UIInput::Get();
     Scenes::RegisterScenes(*game, options);
     game->LoadSceneNow("Startup");

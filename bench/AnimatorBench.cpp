@@ -4,10 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Animation.h"
-#include "engine/Game.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Game.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/animation/Animator.h"
 
 namespace {
 

@@ -18,13 +18,14 @@
 #include <vector>
 
 #include "arenas/Authoring/ArenaCatalog.h"
-#include "engine/Delegate.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Render.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
 #include "foundation/Events/Wire.h"
@@ -145,6 +146,7 @@ RoundResult PlayRound(int arenaIndex, bool isBot, std::mt19937& rng, const Optio
     config.virtualClock = true;
     config.backend = shot.empty() ? Engine::RenderBackend::None : Engine::RenderBackend::Offscreen;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     SimDirector* director = nullptr;
     game.RegisterScene("Sim", [&](Engine::Scene& scene) {
         Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
@@ -174,7 +176,7 @@ RoundResult PlayRound(int arenaIndex, bool isBot, std::mt19937& rng, const Optio
     }
     if (!shot.empty()) {
         game.RenderFrame();
-        game.GetRenderer().SavePng(shot);
+        Engine::GetRenderer(game).SavePng(shot);
     }
     int64_t ms = director->releasedAtMs >= 0 ? Engine::Time::GameTimeMs() - director->releasedAtMs : 0;
     return {director->outcome, ms};

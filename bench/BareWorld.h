@@ -37,7 +37,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace Bench {
 

@@ -41,13 +41,15 @@
 
 #include "arenas/Authoring/ArenaCatalog.h"
 #include "arenas/Authoring/ArenaLook.h"
-#include "engine/Assets.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Render.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/render/Render.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Variables/IntVariable.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/CameraRig.h"
@@ -279,6 +281,7 @@ int main(int argc, char** argv) {
     bool covered = false;
     {
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"
@@ -28,6 +29,7 @@ void BM_RaiseGameEvent(benchmark::State& state) {
     Engine::GameConfig config;
     config.virtualClock = true;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     game.RegisterScene("Bench", [](Engine::Scene&) {});
     game.LoadSceneNow("Bench");
     int64_t heard = 0;
@@ -42,6 +44,7 @@ void BM_RaiseIntChannel(benchmark::State& state) {
     Engine::GameConfig config;
     config.virtualClock = true;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     game.RegisterScene("Bench", [](Engine::Scene&) {});
     game.LoadSceneNow("Bench");
     int64_t sum = 0;

@@ -6,10 +6,11 @@
 
 #include <memory>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::unique_ptr<Engine::Game> MakeGame(int components, int tasks, int idle = 0) 
     Engine::GameConfig config;
     config.virtualClock = true;
     auto game = std::make_unique<Engine::Game>(config);
+    Engine::InstallDisplay(*game);
     game->RegisterScene("Bench", [components, idle](Engine::Scene& scene) {
         for (int i = 0; i < idle; ++i) scene.CreateObject("Idle")->AddComponent<Idle>();
         for (int i = 0; i < components; ++i) {

@@ -24,7 +24,7 @@
 //
 //   bench_FrameTimeBench [--benchmark_filter=Game]
 #include <benchmark/benchmark.h>
-// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// Box2D directly, and the engine's world through engine/physics/internal/PhysicsInternal.h:
 // this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
@@ -38,11 +38,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/PhysicsInternal.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/PhysicsInternal.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Sandbox.h"
 #include "scenes/Scenes.h"
@@ -221,6 +222,7 @@ void GameAutoplayFrames(benchmark::State& state, bool drawn) {
         play.pauseMainChance = 0.1;
         options.autoplay = play;
         Engine::Game game(HeadlessConfig(drawn ? Engine::RenderBackend::Offscreen : Engine::RenderBackend::None));
+        Engine::InstallDisplay(game);
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");
@@ -237,6 +239,7 @@ BENCHMARK(BM_GameAutoplayFramesDrawn)->Iterations(1)->Unit(benchmark::kMilliseco
 
 void BM_SandboxAutoplayFrames(benchmark::State& state) {
     Engine::Game game(HeadlessConfig());
+    Engine::InstallDisplay(game);
     Scenes::Sandbox::Register(game, static_cast<int>(state.range(0)), false, 1u);
     game.LoadSceneNow(Scenes::Sandbox::kSceneName);
     TimeFrames(state, game);

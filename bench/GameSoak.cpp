@@ -15,11 +15,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     int64_t longestQuiet = 0;
     {
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         Engine::UIInput::Get();
         Scenes::RegisterScenes(game, options);
         game.LoadSceneNow("Startup");

@@ -14,7 +14,7 @@
 // at the same steps, so the two stay in the same poses bit for bit; every
 // case checks that at the end of each stretch and fails if not.
 #include <benchmark/benchmark.h>
-// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// Box2D directly, and the engine's world through engine/physics/internal/PhysicsInternal.h:
 // this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
@@ -24,11 +24,12 @@
 #include <vector>
 
 #include "bench/BareWorld.h"
-#include "engine/Assets.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/PhysicsInternal.h"
-#include "engine/Time.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/PhysicsInternal.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Events/GameEvent.h"
 #include "scenes/ArenaLayers.h"
@@ -50,6 +51,7 @@ struct EngineScene {
         Engine::GameConfig config;
         config.virtualClock = true;
         game = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*game);
         game->RegisterScene("Bench", [arenaIndex](Engine::Scene& scene) {
             Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);
             const Map::ArenaCatalog& catalog = Scenes::ArenaLayers::Catalog();

@@ -28,7 +28,7 @@
 // _min ratios take the fastest time of each frame and step over the runs,
 // which a busy machine's interruptions do not reach.
 #include <benchmark/benchmark.h>
-// Box2D directly, and the engine's world through engine/PhysicsInternal.h:
+// Box2D directly, and the engine's world through engine/physics/internal/PhysicsInternal.h:
 // this bench measures the engine against bare Box2D.
 #include <box2d/box2d.h>
 
@@ -39,11 +39,12 @@
 #include <unistd.h>
 
 #include "bench/BareWorld.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/PhysicsInternal.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/PhysicsInternal.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 
@@ -215,6 +216,7 @@ MatchRun PlayMatch(uint32_t seed, Recording* out) {
     MatchRun run;
     {
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         if (recorder) game.GetOrAddSystem<MatchRecorder>();
         else game.GetOrAddSystem<StepStart>().times = &run.physics;
         Engine::Physics2D::Get();

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 
 namespace {
 

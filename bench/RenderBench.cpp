@@ -27,10 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/GameAutoplay.h"
 #include "scenes/Scenes.h"
 
@@ -56,6 +57,7 @@ struct Match {
         config.virtualClock = true;
         config.backend = Engine::RenderBackend::Offscreen;
         game = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*game);
         Engine::UIInput::Get();
         Scenes::GameOptions options;
         options.seed = 7;
@@ -116,7 +118,7 @@ void DrawFrames(benchmark::State& state, bool step) {
     }
     Percentiles(state, "ms", ms);
     Percentiles(state, "cpu_ms", cpu);
-    auto& r = match.game->GetRenderer();
+    auto& r = Engine::GetRenderer(*match.game);
     state.counters["static_hits"] = r.StaticLayerHits();
     state.counters["static_draws"] = r.StaticLayerDraws();
 }
@@ -128,7 +130,7 @@ void BM_SavePng(benchmark::State& state) {
     Match match;
     match.game->RenderFrame();
     const std::string path = (match.dir / "shot.png").string();
-    for (auto _ : state) benchmark::DoNotOptimize(match.game->GetRenderer().SavePng(path));
+    for (auto _ : state) benchmark::DoNotOptimize(Engine::GetRenderer(*match.game).SavePng(path));
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
 }
 

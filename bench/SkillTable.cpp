@@ -52,12 +52,13 @@
 #include <vector>
 
 #include "arenas/Authoring/ArenaCatalog.h"
-#include "engine/Delegate.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Events/Wire.h"
@@ -315,6 +316,7 @@ void PlayRun(const Row& row, const Job& job, int64_t seconds, RunResult& out) {
     config.virtualClock = true;
     config.backend = Engine::RenderBackend::None;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     SkillDirector* director = nullptr;
     game.RegisterScene("SkillTable", [&](Engine::Scene& scene) {
         Engine::Time::SetTimeScale(Core::GameStartup::kTimeScale);

@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "foundation/Events/Wire.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 #include "screens/Authoring/ScreenBuilders.h"
 #include "screens/Model/GamePlayModel.h"
@@ -111,6 +112,7 @@ struct Bench {
         config.virtualClock = true;
         config.backend = drawn ? Engine::RenderBackend::Offscreen : Engine::RenderBackend::None;
         game = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*game);
         UI::View::UIBaseView::RegisterSharedChannels();
         game->RegisterScene("Bench", [this, screens](Engine::Scene& scene) {
             if (screens) BuildAllShown(scene, showed);

@@ -1,6 +1,6 @@
 #include "foundation/DataIO.h"
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 
 namespace {
 bool IsUsable(const std::optional<std::string>& key) { return key && !key->empty(); }

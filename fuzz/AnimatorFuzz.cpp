@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/AnimationController.h"
+#include "engine/animation/AnimationController.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/FileReader.h"
+#include "engine/core/FileReader.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryVfs.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/Notifications/ReminderStore.h"
 

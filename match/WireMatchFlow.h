@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "engine/FileReader.h"
+#include "engine/core/FileReader.h"
 
 namespace Platform {
 

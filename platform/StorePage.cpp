@@ -1,6 +1,6 @@
 #include "platform/StorePage.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Platform {
 

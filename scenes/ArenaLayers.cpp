@@ -2,7 +2,7 @@
 
 #include "arenas/MVVM/Model/MapModel.h"
 #include "arenas/MetaMVVM/Model/MapModel.h"
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "arenas/Authoring/ArenaBuilder.h"
 #include "scenes/AssetPaths.h"
 #include "foundation/Events/Wire.h"

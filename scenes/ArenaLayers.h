@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "arenas/MetaMVVM/Model/MapModel.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "arenas/MVVM/View/MapView.h"
 #include "arenas/MVVM/ViewModel/MapViewModel.h"
 #include "arenas/MetaMVVM/View/MapMetaView.h"

@@ -1,9 +1,9 @@
 #include "scenes/AudioLayer.h"
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Errors.h"
-#include "engine/UIButton.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Errors.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/AssetPaths.h"
 #include "ui/View/GenericButtonComponent.h"

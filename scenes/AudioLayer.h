@@ -17,7 +17,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "services/Audio/MainMenuAudioButton.h"
 #include "services/Audio/SoundEventHubManager.h"

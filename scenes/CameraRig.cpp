@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "arenas/Authoring/ArenaLook.h"
-#include "engine/Assets.h"
-#include "engine/Physics.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Render.h"
-#include "engine/Scene.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "services/Camera/CameraFollower.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Types/CharType.h"
 #include "scenes/AssetPaths.h"
 #include "ui/Authoring/GuideLook.h"

@@ -1,7 +1,7 @@
 #include "scenes/Gallery.h"
 
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
 #include "ui/Authoring/WidgetKit.h"
 #include "scenes/GalleryCombos.h"
 #include "scenes/GalleryDirector.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 
 namespace Scenes {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Variables/IntVariable.h"
 
 namespace Scenes {

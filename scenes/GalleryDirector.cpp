@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 
 namespace Scenes {
 
@@ -71,7 +72,7 @@ Engine::Task GalleryDirector::run() {
             auto& game = Engine::Game::Current();
             game.RenderFrame();
             const std::string path = (std::filesystem::path(directory) / (shot.name + ".png")).string();
-            if (game.GetRenderer().SavePng(path)) {
+            if (Engine::GetRenderer(game).SavePng(path)) {
                 ++_pictures;
                 Engine::Log::Info("Gallery: saved {}", path);
             } else {

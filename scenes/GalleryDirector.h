@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 
 namespace Scenes {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "scenes/GalleryDirector.h"
 #include "screens/Model/LoadingModel.h"
 #include "screens/Model/MainModel.h"

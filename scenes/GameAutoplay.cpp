@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 
 namespace Scenes {
 

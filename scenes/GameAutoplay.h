@@ -29,7 +29,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/StateMachine/MonoStateMachine.h"
 
 namespace Scenes {

@@ -4,10 +4,10 @@
 
 #include <iterator>
 
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Render.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+#include "engine/core/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/SandboxAutoplay.h"

@@ -15,10 +15,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Game.h"
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Game.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Variables/IntVariable.h"
 #include "arenas/MetaMVVM/Model/MapModel.h"

@@ -1,7 +1,7 @@
 #include "scenes/SandboxAutoplay.h"
 
-#include "engine/Game.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Time.h"
 
 namespace Scenes {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Scenes {
 

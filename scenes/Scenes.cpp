@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/TitleView.h"
 

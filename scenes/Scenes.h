@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 #include "scenes/GameAutoplay.h"
 
 namespace Scenes {

@@ -1,6 +1,6 @@
 #include "scenes/ScreenLayers.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "screens/View/GamePlay/GamePlayPanelMetaView.h"
 #include "ui/View/FrontPanels.h"
 

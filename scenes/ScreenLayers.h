@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "screens/Authoring/ScreenBuilders.h"
 

@@ -1,7 +1,7 @@
 #include "scenes/ServiceLayers.h"
 
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "foundation/Events/Wire.h"
 #include "platform/Ads/DesktopMobileAds.h"
 #include "platform/Ads/DesktopVideoAds.h"

@@ -20,7 +20,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "platform/Ads/MobileAds.h"

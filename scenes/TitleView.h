@@ -1,8 +1,8 @@
 // The loader's title screen: the game's name, the two wrestlers' colours and
 // a loading bar that fills over the loader's wait.
 #pragma once
-#include "engine/Render.h"
-#include "engine/Scene.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
 
 namespace Scenes {
 

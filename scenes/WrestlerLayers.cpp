@@ -1,6 +1,6 @@
 #include "scenes/WrestlerLayers.h"
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
 #include "scenes/CharsTemplates.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Variables/IntVariable.h"
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
 #include "wrestlers/MetaMVVM/Model/ICharsModel.h"

@@ -3,9 +3,10 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
-#include "engine/Render.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/render/Render.h"
+#include "engine/window/GameDisplay.h"
 
 namespace Web {
 namespace {
@@ -36,7 +37,7 @@ EM_JS(int, SyncSavesIfChanged, (), {
 // Tells the game its window lost or regained focus, as the desktop does when
 // the window goes to the background (a round in play pauses).
 void SendFocus(bool focused) {
-    SDL_Window* window = g_game->GetRenderer().Window();
+    SDL_Window* window = Engine::GetRenderer(*g_game).Window();
     if (!window) return;
     SDL_Event ev{};
     ev.type = SDL_WINDOWEVENT;

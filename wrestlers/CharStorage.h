@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/Math.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Math.h"
 
 namespace Chars {
 

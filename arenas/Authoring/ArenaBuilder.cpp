@@ -1,7 +1,7 @@
 #include "arenas/Authoring/ArenaBuilder.h"
 
-#include "engine/Assets.h"
-#include "engine/Physics.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Physics.h"
 #include "arenas/Authoring/ArenaLook.h"
 
 namespace Map {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "arenas/Authoring/ArenaCatalog.h"
 #include "arenas/MapStorage.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "engine/AssetRange.h"
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/AssetRange.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 
 namespace Map {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Map {
 

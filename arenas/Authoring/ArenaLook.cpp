@@ -1,6 +1,6 @@
 #include "arenas/Authoring/ArenaLook.h"
 
-#include "engine/Render.h"
+#include "engine/render/Render.h"
 
 namespace Map {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "arenas/Authoring/ArenaDefinition.h"
 
 namespace Map {

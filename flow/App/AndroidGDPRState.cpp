@@ -1,6 +1,6 @@
 #include "flow/App/AndroidGDPRState.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Consent/DesktopConsentService.h"
 
 namespace Logic::StateMachine::App {

@@ -1,7 +1,7 @@
 #include "flow/App/AndroidLocalNotificationState.h"
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 #include "platform/Notifications/DesktopNotificationService.h"
 
 namespace Logic::StateMachine::App {

@@ -1,6 +1,6 @@
 #include "flow/App/RestartState.h"
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 
 namespace Logic::StateMachine::App {
 

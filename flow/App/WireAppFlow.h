@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "flow/App/AppStateMachine.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "foundation/Events/Channels.h"

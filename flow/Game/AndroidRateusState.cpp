@@ -1,7 +1,7 @@
 #include "flow/Game/AndroidRateusState.h"
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 
 namespace Logic::StateMachine::Game {
 

@@ -14,7 +14,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Core {
 

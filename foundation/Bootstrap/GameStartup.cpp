@@ -1,7 +1,7 @@
 #include "foundation/Bootstrap/GameStartup.h"
 
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace Core {
 

@@ -2,7 +2,7 @@
 // every component of the scene exists, initialises the three flow machines in
 // the order application, game, match.
 #pragma once
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/StateMachine/IMonoStateMachine.h"
 
 namespace Core {

@@ -1,6 +1,6 @@
 #include "foundation/Bootstrap/Startup.h"
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
 
 namespace Core {
 

@@ -1,7 +1,7 @@
 // The loader scene's component: waits 3000 ms of game time, then loads "Game".
 #pragma once
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 
 namespace Core {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace Core {
 
@@ -90,7 +90,7 @@ struct Completion {
 };
 
 Engine::Task awaitCompletion(std::shared_ptr<Completion> completion) {
-    auto done = [completion] { return completion->done; };  // named: see engine/Task.h
+    auto done = [completion] { return completion->done; };  // named: see engine/core/Task.h
     co_await Engine::WaitUntil(done);
     if (completion->error) std::rethrow_exception(completion->error);
 }

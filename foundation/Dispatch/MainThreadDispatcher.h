@@ -23,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/DelegateFunction.h"
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/DelegateFunction.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 
 namespace Core {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 
 namespace Core::Events {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Core::Events {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Events/ListenerList.h"
 
 namespace Core::Events {

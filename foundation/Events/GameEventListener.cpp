@@ -1,6 +1,6 @@
 #include "foundation/Events/GameEventListener.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Core::Events {
 

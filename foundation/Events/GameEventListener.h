@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/Response.h"
 

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Errors.h"
-#include "engine/Scene.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/EventTrace.h"
 #include "foundation/Events/ListenerList.h"
 #include "foundation/Events/Response.h"

@@ -16,8 +16,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Errors.h"
-#include "engine/Scene.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"

@@ -5,7 +5,7 @@
 //   class Jukebox : public Core::SingletonComponent<Jukebox> { ... };
 //   Jukebox* j = Jukebox::Instance();   // null when there is none
 #pragma once
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Core {
 

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Delegate.h"
-#include "engine/DelegateFunction.h"
-#include "engine/Errors.h"
-#include "engine/Scene.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/DelegateFunction.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/StateMachine/MonoState.h"
 

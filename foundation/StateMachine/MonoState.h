@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/StateMachine/IMonoState.h"

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace StateMachine::Mono {
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Scene.h"
-#include "engine/StateMachine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StateMachine.h"
 #include "foundation/StateMachine/IMonoState.h"
 #include "foundation/StateMachine/IMonoStateMachine.h"
 

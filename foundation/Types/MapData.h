@@ -2,7 +2,7 @@
 // position the template is instantiated at. A small value, copied into calls
 // (the address text is shared by the copies, so a copy does not allocate).
 #pragma once
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "foundation/Types/SharedText.h"
 
 namespace Map {

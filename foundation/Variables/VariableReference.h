@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Core::Variables {
 

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace ORBA::Core::Debugging {
 

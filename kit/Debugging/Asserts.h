@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Compat/SourceLocation.h"
+#include "engine/core/SourceLocation.h"
 
 namespace ORBA::Core::Debugging {
 

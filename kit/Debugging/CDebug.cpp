@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "kit/Debugging/LogDecorations.h"
 
 namespace ORBA::Core::Debugging {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace ORBA::Core::Debugging::Legacy {
 

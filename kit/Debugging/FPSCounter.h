@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Game.h"
-#include "engine/Math.h"
-#include "engine/Render.h"
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Game.h"
+#include "engine/core/Math.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 
 namespace ORBA::Core::Debugging::Legacy {
 

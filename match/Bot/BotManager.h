@@ -22,9 +22,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Types/CharType.h"
 #include "wrestlers/MetaMVVM/Model/ICharsModel.h"

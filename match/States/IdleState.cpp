@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Logic::StateMachine::GamePlay {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Logic::StateMachine::GamePlay {
 

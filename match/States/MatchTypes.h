@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/StateMachine/FlowState.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Logic::StateMachine::GamePlay {
 

@@ -1,6 +1,6 @@
 #include "platform/Ads/DesktopMobileAds.h"
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Ads/InterstitialCard.h"
 #include "platform/PlatformSettings.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "platform/Ads/MobileAds.h"
 
 namespace Platform::Ads {

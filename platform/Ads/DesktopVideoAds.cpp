@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Ads/InterstitialCard.h"
 #include "platform/PlatformSettings.h"
 

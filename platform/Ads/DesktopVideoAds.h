@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "platform/Ads/VideoAds.h"
 
 namespace Platform::Ads {

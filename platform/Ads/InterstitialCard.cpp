@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
 
 namespace Platform::Ads {
 

@@ -25,10 +25,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/DelegateFunction.h"
-#include "engine/Scene.h"
-#include "engine/UIButton.h"
-#include "engine/UIGraphics.h"
+#include "engine/core/DelegateFunction.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGraphics.h"
 
 namespace Platform::Ads {
 

@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "platform/Consent/ConsentService.h"
 
 namespace Platform {

@@ -1,8 +1,8 @@
 #include "platform/Consent/DesktopConsentService.h"
 
-#include "engine/Errors.h"
-#include "engine/Game.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
 #include "platform/PlatformSettings.h"
 
 namespace Platform {

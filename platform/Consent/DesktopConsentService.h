@@ -12,7 +12,7 @@
 //   | "update-error" | an error           | (not reached by the onboarding)  no error   |
 //   | "form-error"   | no error           | an error; nothing stored                    |
 #pragma once
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Consent/ConsentService.h"
 #include "platform/Dialogs/SystemDialog.h"
 

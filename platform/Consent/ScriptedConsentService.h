@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Consent/ConsentService.h"
 
 namespace Platform {

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
 
 namespace Platform {
 

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/UIButton.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UIButton.h"
 
 namespace Platform {
 

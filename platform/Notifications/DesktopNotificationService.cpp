@@ -5,8 +5,8 @@
 #include <climits>
 #include <ostream>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
 #include "platform/PlatformSettings.h"
 
 namespace Platform {

@@ -17,7 +17,7 @@
 #include <iosfwd>
 #include <memory>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Dialogs/SystemDialog.h"
 #include "platform/Notifications/NotificationService.h"
 #include "platform/Notifications/ReminderStore.h"

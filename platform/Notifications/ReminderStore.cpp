@@ -17,9 +17,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "engine/FileReader.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/FileReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 
 namespace Platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Notifications/NotificationService.h"
 
 namespace Platform {

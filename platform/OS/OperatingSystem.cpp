@@ -1,6 +1,6 @@
 #include "platform/OS/OperatingSystem.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/PlatformSettings.h"
 #include "platform/StorePage.h"
 

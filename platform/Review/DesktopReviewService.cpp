@@ -1,6 +1,6 @@
 #include "platform/Review/DesktopReviewService.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Dialogs/SystemDialog.h"
 #include "platform/PlatformSettings.h"
 

@@ -14,7 +14,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "platform/Review/ReviewService.h"
 
 namespace Platform {

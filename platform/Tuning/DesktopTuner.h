@@ -8,7 +8,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 #include "platform/Tuning/Tuner.h"
 
 namespace Platform::Tuning {

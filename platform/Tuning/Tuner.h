@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace Platform::Tuning {
 

@@ -1,6 +1,6 @@
 // The layers of the "Game" scene and the services the flows talk to.
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "platform/Review/DesktopReviewService.h"
 #include "scenes/Game/GameParts.h"
 #include "services/Input/MenuQuitPrompt.h"

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "flow/App/AppStateMachine.h"
 #include "flow/Game/GameStateMachine.h"
 #include "foundation/Activation/MVVMInitializer.h"

@@ -8,7 +8,7 @@
 //   the wins-star screen           ready.winsStar        ScoreImpactDirector.WinsStarModelCallback
 // The shake rides on the main camera; the burst and the confetti draw from the
 // director's object. Built after the sound, whose mute flag it shares.
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Events/Wire.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "scenes/AssetPaths.h"

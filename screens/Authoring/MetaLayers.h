@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "screens/Authoring/ScreenReadyChannels.h"
 #include "foundation/Events/Wire.h"
 #include "screens/View/GamePlay/PlayerButtonArrowPopupMetaView.h"

@@ -5,9 +5,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/DelegateFunction.h"
+#include "engine/core/DelegateFunction.h"
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/PlayerButtonType.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace UI::MetaMVVM::View {
 

@@ -23,10 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Delegate.h"
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/MVVM/Model/IButtonModel.h"
 #include "ui/MVVM/Model/IShowHideModel.h"

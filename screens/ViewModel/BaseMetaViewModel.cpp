@@ -1,6 +1,6 @@
 #include "screens/ViewModel/BaseMetaViewModel.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace UI::MetaMVVM::ViewModel {
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/DelegateFunction.h"
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/DelegateFunction.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Types/PlayerButtonType.h"

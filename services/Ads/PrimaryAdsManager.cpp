@@ -1,7 +1,7 @@
 #include "services/Ads/PrimaryAdsManager.h"
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 
 namespace Services {
 

@@ -16,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Variables/BoolReference.h"
 #include "platform/Ads/MobileAds.h"

@@ -1,8 +1,8 @@
 #include "services/Ads/SecondaryAdsManager.h"
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 
 namespace Services {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "platform/Ads/VideoAds.h"
 
 namespace Services {

@@ -1,6 +1,6 @@
 #include "services/Audio/MainMenuAudioButton.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Services {
 

@@ -2,7 +2,7 @@
 // way it stands, the "on" picture while sound plays and the "off" picture
 // while muted.
 #pragma once
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Variables/BoolReference.h"
 
 namespace Services {

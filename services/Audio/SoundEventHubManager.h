@@ -15,8 +15,8 @@
 #pragma once
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
 #include "foundation/Variables/BoolReference.h"
 
 namespace Services {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Errors.h"
-#include "engine/Time.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 
 namespace Services {
 

@@ -16,10 +16,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Render.h"
-#include "engine/Scene.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Math.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 
 namespace Services {

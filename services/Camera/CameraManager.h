@@ -2,8 +2,8 @@
 // pair is held by a handle, so once it is destroyed it reads as gone (also
 // when the pair is a kept one that is later taken again).
 #pragma once
-#include "engine/Scene.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/TemplatePool.h"
 
 namespace Services {
 

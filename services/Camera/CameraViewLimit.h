@@ -32,9 +32,9 @@
 #pragma once
 #include <array>
 
-#include "engine/Math.h"
-#include "engine/Render.h"
-#include "engine/Scene.h"
+#include "engine/core/Math.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
 #include "services/Camera/FramingRegion.h"
 
 namespace Services {

@@ -15,7 +15,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Services {
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 
 namespace Services {

@@ -1,6 +1,6 @@
 #include "services/Connection/CharsButtonConnectorManager.h"
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace Services {
 

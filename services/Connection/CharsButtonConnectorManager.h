@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 #include "foundation/Types/PlayerButtonType.h"
 #include "screens/Model/PlayerButtonPopupModel.h"
 

@@ -1,7 +1,7 @@
 #include "services/Debug/AppDebugButtonCallbacks.h"
 
-#include "engine/Errors.h"
-#include "engine/Preferences.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Preferences.h"
 
 namespace Services {
 

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <functional>
 
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
 
 namespace Services {
 

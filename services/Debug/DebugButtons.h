@@ -8,7 +8,7 @@
 //   DebugReadyRateButton       ReadyRateCallback
 //   DebugShowRateButton        ShowRateCallback
 #pragma once
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "services/Debug/AppDebugButtonCallbacks.h"
 
 namespace Services {

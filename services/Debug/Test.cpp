@@ -1,6 +1,6 @@
 #include "services/Debug/Test.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Services {
 

@@ -1,7 +1,7 @@
 // Logs "Collision. <other object>" when a collision of its object begins.
 #pragma once
-#include "engine/Physics.h"
-#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
 
 namespace Services {
 

@@ -2,10 +2,11 @@
 
 #include <utility>
 
-#include "engine/Errors.h"
-#include "engine/Game.h"
-#include "engine/Gamepad.h"
-#include "engine/Log.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Game.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Log.h"
+#include "engine/window/GameDisplay.h"
 
 namespace Services {
 
@@ -17,14 +18,14 @@ void PauseOnFocusLoss::OnEnable() {
     pads.PlayerPadLost -= Engine::Bind(this, &PauseOnFocusLoss::padLost);
     pads.PlayerPadLost += Engine::Bind(this, &PauseOnFocusLoss::padLost);
     if (!Engine::Game::HasCurrent()) return;
-    auto& window = Engine::Game::Current().GetWindow();
+    auto& window = Engine::GetWindow();
     window.Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
     window.Changed += Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
 }
 
 void PauseOnFocusLoss::OnDisable() {
     Engine::Gamepads::Get().PlayerPadLost -= Engine::Bind(this, &PauseOnFocusLoss::padLost);
-    if (Engine::Game::HasCurrent()) Engine::Game::Current().GetWindow().Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
+    if (Engine::Game::HasCurrent()) Engine::GetWindow().Changed -= Engine::Bind(this, &PauseOnFocusLoss::windowChanged);
 }
 
 void PauseOnFocusLoss::windowChanged(Engine::WindowEvent event) {
@@ -34,7 +35,7 @@ void PauseOnFocusLoss::windowChanged(Engine::WindowEvent event) {
         case Engine::WindowEvent::FocusGained:
         case Engine::WindowEvent::Restored:
             // Back only when neither holds any more (focus can return to a minimised window).
-            if (!Engine::Game::Current().GetWindow().Away()) _awayReason.clear();
+            if (!Engine::GetWindow().Away()) _awayReason.clear();
             break;
     }
 }

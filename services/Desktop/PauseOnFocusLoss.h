@@ -25,8 +25,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/DesktopWindow.h"
-#include "engine/Scene.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 
 namespace Services {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Services::Impact {
 

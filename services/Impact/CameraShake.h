@@ -7,9 +7,9 @@
 //                     after `duration` the offset is zero again
 // Real time drives it, so a shake lasts as long on screen at any time scale.
 #pragma once
-#include "engine/Math.h"
-#include "engine/Render.h"
-#include "engine/Scene.h"
+#include "engine/core/Math.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
 
 namespace Services::Impact {
 

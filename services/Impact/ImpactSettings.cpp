@@ -7,8 +7,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Services::Impact {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "foundation/Types/CharType.h"
 
 namespace Services::Impact {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Render.h"
-#include "engine/Time.h"
+#include "engine/render/Render.h"
+#include "engine/core/Time.h"
 
 namespace Services::Impact {
 

@@ -4,8 +4,8 @@
 // (under the popups, so no text is covered). Both draw from pools made when
 // the scene is built; nothing is allocated while they play.
 #pragma once
-#include "engine/Game.h"
-#include "engine/Scene.h"
+#include "engine/core/Game.h"
+#include "engine/core/Scene.h"
 #include "services/Impact/ImpactSettings.h"
 #include "services/Impact/ParticlePool.h"
 

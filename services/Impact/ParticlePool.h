@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "services/Impact/ImpactSettings.h"
 
 namespace Services::Impact {

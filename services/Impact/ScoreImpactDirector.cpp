@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Delegate.h"
-#include "engine/Game.h"
-#include "engine/Time.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Game.h"
+#include "engine/core/Time.h"
 
 namespace Services::Impact {
 

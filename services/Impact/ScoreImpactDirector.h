@@ -19,10 +19,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/TemplatePool.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Variables/BoolReference.h"
 #include "screens/Model/WinsStarPopupModel.h"

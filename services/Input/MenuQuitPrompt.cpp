@@ -1,10 +1,10 @@
 #include "services/Input/MenuQuitPrompt.h"
 
-#include "engine/Game.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Dialogs/SystemDialog.h"
 
 namespace Services {

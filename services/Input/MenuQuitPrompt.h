@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Services {
 

@@ -1,8 +1,8 @@
 // The switch the flow states use to make the UI clickable or not: it turns all
 // four kinds of input of the UI input receiver on or off together.
 #pragma once
-#include "engine/Scene.h"
-#include "engine/UIInput.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UIInput.h"
 
 namespace Services {
 

@@ -1,6 +1,6 @@
 #include "services/Tuning/AndroidTuner.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/Tuning/DesktopTuner.h"
 
 namespace Services {

@@ -5,9 +5,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "platform/Tuning/Tuner.h"
 
 namespace Services {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "arenas/Authoring/ArenaCatalog.h"
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 
 namespace {
 

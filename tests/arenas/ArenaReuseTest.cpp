@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/TemplatePool.h"
+#include "engine/physics/TemplatePool.h"
 #include "scenes/ArenaLayers.h"
 #include "tests/scenes/PlayField.h"
 

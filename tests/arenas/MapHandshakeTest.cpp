@@ -9,7 +9,7 @@
 #include "arenas/MetaMVVM/Model/MapModel.h"
 #include "arenas/MetaMVVM/View/MapMetaView.h"
 #include "arenas/MetaMVVM/ViewModel/MapMetaViewModel.h"
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Events/GameEventListener.h"
 #include "tests/support/TestGame.h"
 

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "tests/e2e/RunGame.h"
 
 using nlohmann::json;

@@ -2,7 +2,8 @@
 // waits 3000 ms of game time, 1875 ms of real time at the scale of 1.6.
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"
@@ -30,6 +31,7 @@ TEST(Restart, LoaderWaits3000MsOfGameTimeAgainAtTheGamesTimeScale) {
     Engine::GameConfig config;
     config.virtualClock = true;
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     Scenes::RegisterScenes(game);
     game.LoadSceneNow("Startup");
     const Clock firstGame = StepUntilLoaded(game, "Game");

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Time.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Time.h"
+#include "engine/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 using Engine::Animator;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/AudioSynth.h"
-#include "engine/Errors.h"
-#include "engine/Time.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestGame.h"
 
 // Counts heap allocations while a test asks for it (the pool test).

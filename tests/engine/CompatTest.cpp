@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/Compat/FromChars.h"
+#include "engine/core/internal/Compat/FromChars.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "tests/support/TestGame.h"
 
 TEST(DelegateFaults, EveryHandlerRunsAndTheFirstErrorReachesTheCaller) {

@@ -2,7 +2,7 @@
 // change the list while it is being invoked.
 #include <gtest/gtest.h>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 using Engine::Bind;
 using Engine::Delegate;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 using Engine::Bind;
 using Engine::Delegate;

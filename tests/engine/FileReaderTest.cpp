@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/FileReader.h"
+#include "engine/core/FileReader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the summary line the browser test reads.
 #include <gtest/gtest.h>
 
-#include "engine/FrameStats.h"
+#include "engine/core/FrameStats.h"
 
 namespace {
 

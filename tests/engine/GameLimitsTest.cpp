@@ -6,8 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Game.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 
 TEST(GameLimits, ASecondsLimitBeyondTheClockIsNoLimit) {
     const struct {
@@ -28,6 +29,7 @@ TEST(GameLimits, ASecondsLimitBeyondTheClockIsNoLimit) {
         config.maxSeconds = c.seconds;
         config.maxFrames = c.frames;
         Engine::Game game(config);
+        Engine::InstallDisplay(game);
         game.RegisterScene("Empty", [](Engine::Scene&) {});
         game.LoadSceneNow("Empty");
         EXPECT_EQ(game.Run(), 0);

@@ -1,10 +1,16 @@
 // The frame loop: the order of one frame, fixed steps of 0.02 s of game
-// time under a time scale, and scene loads by name.
+// time under a time scale, scene loads by name, and the systems' hooks.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/Game.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Game.h"
+#include "engine/core/Input.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 
@@ -110,4 +116,96 @@ TEST(GameLoop, AnUnknownSceneNameIsAnErrorListingTheKnownOnes) {
         EXPECT_STREQ(e.what(), "unknown scene \"Gmae\" (registered: Test)");
     }
     EXPECT_EQ(t.game().ActiveScene()->Name(), "Test");
+}
+
+namespace {
+
+// A system that journals what the loop hands it; `takes` says which SDL user
+// events (by code) it keeps from the systems after it and from input.
+struct Hooked : Engine::FrameSystem {
+    std::string name;
+    Journal* journal = nullptr;
+    std::vector<int> takes;
+    bool finishes = true;
+    Hooked(std::string n, Journal& j) : name(std::move(n)), journal(&j) {}
+    ~Hooked() override { journal->push_back(name + " gone"); }
+    bool OnSdlEvent(const SDL_Event& ev) override {
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_q) return std::find(takes.begin(), takes.end(), -1) != takes.end();
+        if (ev.type != SDL_USEREVENT) return false;
+        journal->push_back(name + " event " + std::to_string(ev.user.code));
+        return std::find(takes.begin(), takes.end(), ev.user.code) != takes.end();
+    }
+    void DrawFrame(Engine::Scene*) override { journal->push_back(name + " draw"); }
+    void PresentFrame() override { journal->push_back(name + " present"); }
+    void RunEnded() override { journal->push_back(name + " run ended"); }
+    bool Finish(Engine::Game&) override {
+        journal->push_back(name + " finish");
+        return finishes;
+    }
+};
+struct First : Hooked {
+    using Hooked::Hooked;
+};
+struct Second : Hooked {
+    using Hooked::Hooked;
+};
+
+void PushUserEvent(int code) {
+    SDL_Event ev{};
+    ev.type = SDL_USEREVENT;
+    ev.user.code = code;
+    SDL_PushEvent(&ev);
+}
+
+}  // namespace
+
+// The systems plug into the loop in the order they were added: an SDL event a
+// system takes reaches no later system and no input; a window game's render
+// phase draws, then presents; Run ends, then Finish, where one failure makes
+// the exit code 1; the game lets its systems go last added first.
+TEST(GameLoop, SystemsHookIntoTheLoopInAddingOrder) {
+    Journal j;
+    {
+        Engine::GameConfig config;
+        config.backend = Engine::RenderBackend::Window;
+        config.virtualClock = true;
+        config.maxFrames = 2;
+        Engine::Game game(config);
+        Engine::InstallDisplay(game);  // the window comes first, as in the game
+        auto& first = game.AddSystem(std::make_unique<First>("first", j));
+        first.takes = {1, -1};
+        game.AddSystem(std::make_unique<Second>("second", j)).finishes = false;
+        EXPECT_THROW(game.AddSystem(std::make_unique<First>("again", j)), std::logic_error);
+        j.clear();  // "again" went at once
+        game.RegisterScene("S", [](Engine::Scene&) {});
+        game.LoadSceneNow("S");
+
+        PushUserEvent(1);
+        PushUserEvent(2);
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_q;
+        SDL_PushEvent(&key);
+        game.Step();
+        EXPECT_FALSE(Engine::Input::GetKeyDown(SDLK_q)) << "a key a system took is no input";
+        EXPECT_EQ(j, (Journal{"first event 1", "first event 2", "second event 2", "first draw", "second draw",
+                              "first present", "second present"}));
+
+        j.clear();
+        EXPECT_EQ(game.Run(), 1) << "a system whose end failed";
+        EXPECT_EQ(j, (Journal{"first draw", "second draw", "first present", "second present", "first run ended",
+                              "second run ended", "first finish", "second finish"}));
+        j.clear();
+    }
+    EXPECT_EQ(j, (Journal{"second gone", "first gone"}));
+}
+
+TEST(GameLoop, AGameWithoutADisplayNamesWhatAddsIt) {
+    Engine::Game game;
+    try {
+        Engine::GetRenderer(game);
+        ADD_FAILURE() << "no display, yet a renderer";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("InstallDisplay"), std::string::npos) << e.what();
+    }
 }

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gamepad.h"
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -196,6 +197,7 @@ TEST(GamepadDevices, AVirtualPadPluggedIntoAWindowGameSeatsPressesAndLeaves) {
     config.backend = RenderBackend::Window;
     config.virtualClock = true;
     Game game(config);
+    Engine::InstallDisplay(game);
     UIButton* blue = nullptr;
     game.RegisterScene("Round", [&](Scene& s) {
         auto* canvas = s.CreateObject("Canvas");

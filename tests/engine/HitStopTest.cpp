@@ -2,9 +2,9 @@
 // while game time, delays and frames run on, and then lets the physics resume.
 #include <gtest/gtest.h>
 
-#include "engine/Physics.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;

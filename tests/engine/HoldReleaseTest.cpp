@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/DesktopWindow.h"
-#include "engine/Game.h"
-#include "engine/Gamepad.h"
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/window/DesktopWindow.h"
+#include "engine/core/Game.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -95,8 +96,8 @@ TEST_F(HoldFixture, EveryHeardPressEndsWithOneReleaseAndNoClickHoweverTheHoldEnd
     };
     const Interruption interruptions[] = {
         {"pause", pause, resume},
-        {"focus loss", [](HoldFixture&) { Game::Current().GetWindow().Changed(WindowEvent::FocusLost); },
-         [](HoldFixture&) { Game::Current().GetWindow().Changed(WindowEvent::FocusGained); }},
+        {"focus loss", [](HoldFixture&) { Engine::GetWindow().Changed(WindowEvent::FocusLost); },
+         [](HoldFixture&) { Engine::GetWindow().Changed(WindowEvent::FocusGained); }},
         // The game pauses when a seated pad goes.
         {"pad removed",
          [pause](HoldFixture& f) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
+#include "engine/core/Input.h"
 
 using Engine::Input;
 using Engine::InputEvent;

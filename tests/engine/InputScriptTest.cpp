@@ -12,8 +12,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using Engine::InputEventType;
@@ -192,6 +193,7 @@ TEST(InputScript, ScriptedKeysDriveKeyQueriesOnTheirFrames) {
     config.virtualClock = true;
     config.script = InputScript::Parse("0 key-down Space\n40 key-up Space\n40 key-down Right Shift\n", "keys.txt");
     Engine::Game game(config);
+    Engine::InstallDisplay(game);
     game.RegisterScene("Empty", [](Engine::Scene&) {});
     game.LoadSceneNow("Empty");
     std::vector<std::string> seen;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;

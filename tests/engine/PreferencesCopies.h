@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
 
 namespace Testing::Copies {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "tests/support/TestGame.h"
 
 namespace {

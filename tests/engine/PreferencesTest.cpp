@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

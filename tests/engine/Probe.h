@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 namespace Testing {
 

@@ -10,8 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Game.h"
-#include "engine/RenderText.h"
+#include "engine/core/Game.h"
+#include "engine/render/internal/RenderText.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -81,7 +82,7 @@ struct Scene {
         p->draw = std::move(draw);
         return p;
     }
-    Engine::Renderer& Renderer() { return t.game().GetRenderer(); }
+    Engine::Renderer& Renderer() { return Engine::GetRenderer(t.game()); }
     void Render() { t.game().RenderFrame(); }
 };
 

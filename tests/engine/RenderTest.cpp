@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -73,14 +74,14 @@ TEST(Render, WorldShapesFollowTheCameraAndTheUiDrawsOnTop) {
     t.Step();
     t.game().RenderFrame();
     const std::string path = ::testing::TempDir() + "render-" + std::to_string(::getpid()) + ".png";
-    ASSERT_TRUE(t.game().GetRenderer().SavePng(path));
+    ASSERT_TRUE(Engine::GetRenderer(t.game()).SavePng(path));
     Shot shot(path);
     ASSERT_TRUE(shot.Ok());
     EXPECT_EQ(shot.At(640 + 144, 360 - 72), (Pixel{250, 0, 0}));
     EXPECT_EQ(shot.At(640, 360), (Pixel{10, 20, 30}));
     EXPECT_EQ(shot.At(36, 36), (Pixel{0, 0, 250}));  // the UI rectangle covers the green dot
     std::remove(path.c_str());
-    EXPECT_GT(t.game().GetRenderer().MeasureText("Grapple", 30).x, 50);
+    EXPECT_GT(Engine::GetRenderer(t.game()).MeasureText("Grapple", 30).x, 50);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 

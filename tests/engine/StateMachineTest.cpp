@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "engine/StateMachine.h"
+#include "engine/core/StateMachine.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/Task.h"
-#include "engine/Time.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "tests/engine/Probe.h"
 #include "tests/support/TestGame.h"
 

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -259,7 +260,7 @@ TEST(FocusRing, IsDrawnJustOutsideTheFocusedButtonAndHoverLightensIt) {
     auto shoot = [&] {
         t.game().RenderFrame();
         const std::string path = ::testing::TempDir() + "focus-" + std::to_string(::getpid()) + ".png";
-        EXPECT_TRUE(t.game().GetRenderer().SavePng(path));
+        EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(path));
         SDL_Surface* img = IMG_Load(path.c_str());
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(img);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Input.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
+#include "engine/animation/Animator.h"
 #include "tests/support/TestGame.h"
 
 using namespace Engine;
@@ -280,5 +282,5 @@ TEST(UIGraphics, PanelsShapesAndTextDrawOnTheOffscreenCanvas) {
     Testing::LogRecorder log;
     t.game().RenderFrame();
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_TRUE(t.game().GetRenderer().SavePng(::testing::TempDir() + "ui_shapes.png"));
+    EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(::testing::TempDir() + "ui_shapes.png"));
 }

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
+#include "engine/core/Game.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::unique_ptr<Engine::Game> MakeWindowGame(Engine::GameConfig c = {}) {
     c.backend = Engine::RenderBackend::Window;
     c.virtualClock = true;
     auto game = std::make_unique<Engine::Game>(c);
+    Engine::InstallDisplay(*game);
     game->RegisterScene("Empty", [](Engine::Scene&) {});
     game->LoadSceneNow("Empty");
     return game;
@@ -59,7 +61,7 @@ WindowGeometry GeometryOf(SDL_Window* w) {
 
 TEST(WindowCanvas, WideAndTallWindowsLetterboxTheCanvasAtItsLogicalSize) {
     auto game = MakeWindowGame();
-    SDL_Window* window = game->GetRenderer().Window();
+    SDL_Window* window = Engine::GetRenderer(*game).Window();
     SDL_Renderer* renderer = SDL_GetRenderer(window);
     ASSERT_NE(renderer, nullptr);
     const struct {
@@ -88,10 +90,10 @@ TEST(WindowCanvas, WideAndTallWindowsLetterboxTheCanvasAtItsLogicalSize) {
         EXPECT_NEAR(sx, c.scale * outW / c.w, 1e-3);
         EXPECT_NEAR(sy, sx, 1e-3) << "the canvas keeps its 16:9 shape";
 
-        const Engine::Vec2 topLeft = game->GetRenderer().WindowToReference(c.ox, c.oy);
-        const Engine::Vec2 middle = game->GetRenderer().WindowToReference(c.w / 2.0f, c.h / 2.0f);
+        const Engine::Vec2 topLeft = Engine::GetRenderer(*game).WindowToReference(c.ox, c.oy);
+        const Engine::Vec2 middle = Engine::GetRenderer(*game).WindowToReference(c.w / 2.0f, c.h / 2.0f);
         const Engine::Vec2 bottomRight =
-            game->GetRenderer().WindowToReference(c.ox + 1280 * c.scale, c.oy + 720 * c.scale);
+            Engine::GetRenderer(*game).WindowToReference(c.ox + 1280 * c.scale, c.oy + 720 * c.scale);
         EXPECT_NEAR(topLeft.x, 0, 0.5);
         EXPECT_NEAR(topLeft.y, 0, 0.5);
         EXPECT_NEAR(middle.x, 640, 0.5);
@@ -115,7 +117,7 @@ TEST(WindowCanvas, AWindowScreenshotShowsTheBarsBesideTheCanvas) {
     auto game = MakeWindowGame(c);
     game->RegisterScene("White", [](Engine::Scene& s) { s.CreateObject("W")->AddComponent<WhiteCanvas>(); });
     game->LoadSceneNow("White");
-    SDL_SetWindowSize(game->GetRenderer().Window(), 1600, 600);
+    SDL_SetWindowSize(Engine::GetRenderer(*game).Window(), 1600, 600);
     EXPECT_EQ(game->Run([] { return Engine::Time::FrameCount() >= 2; }), 0);
 
     SDL_Surface* img = IMG_Load(path.c_str());
@@ -136,8 +138,8 @@ TEST(WindowCanvas, AWindowScreenshotShowsTheBarsBesideTheCanvas) {
 
 TEST(WindowFullscreen, F11TogglesDesktopFullscreenAndComesBackToTheWindowedRectangle) {
     auto game = MakeWindowGame();
-    SDL_Window* window = game->GetRenderer().Window();
-    auto& desktop = game->GetWindow();
+    SDL_Window* window = Engine::GetRenderer(*game).Window();
+    auto& desktop = Engine::GetWindow(*game);
     SDL_SetWindowSize(window, 800, 450);
     SDL_SetWindowPosition(window, 30, 40);
     game->Step();
@@ -158,24 +160,24 @@ TEST(WindowFullscreen, F11TogglesDesktopFullscreenAndComesBackToTheWindowedRecta
     Engine::GameConfig c;
     c.fullscreen = true;
     game = MakeWindowGame(c);
-    EXPECT_TRUE(game->GetWindow().IsFullscreen()) << "--fullscreen starts there";
+    EXPECT_TRUE(Engine::GetWindow(*game).IsFullscreen()) << "--fullscreen starts there";
 }
 
 TEST(WindowFocus, FocusAndMinimiseChangesAreReportedOnceEachAndClosingEndsTheRunWith0) {
     auto game = MakeWindowGame();
-    SDL_Window* window = game->GetRenderer().Window();
+    SDL_Window* window = Engine::GetRenderer(*game).Window();
     std::vector<WindowEvent> heard;
-    game->GetWindow().Changed += [&](WindowEvent e) { heard.push_back(e); };
+    Engine::GetWindow(*game).Changed += [&](WindowEvent e) { heard.push_back(e); };
     PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
     PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
     game->Step();
-    EXPECT_TRUE(game->GetWindow().Away());
+    EXPECT_TRUE(Engine::GetWindow(*game).Away());
     PushWindowEvent(window, SDL_WINDOWEVENT_RESTORED);
     PushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
     PushWindowEvent(window, SDL_WINDOWEVENT_RESTORED);  // also sent after leaving maximised
     game->Step();
-    EXPECT_FALSE(game->GetWindow().Away());
+    EXPECT_FALSE(Engine::GetWindow(*game).Away());
     EXPECT_EQ(heard, (std::vector<WindowEvent>{WindowEvent::FocusLost, WindowEvent::Minimized, WindowEvent::Restored,
                                                WindowEvent::FocusGained}));
     EXPECT_FALSE(game->QuitRequested());
@@ -210,7 +212,7 @@ protected:
 
 TEST_F(WindowMemory, AClosedWindowIsSavedAndTheNextRunComesBackThere) {
     auto game = MakeWindowGame(Remembering());
-    SDL_Window* window = game->GetRenderer().Window();
+    SDL_Window* window = Engine::GetRenderer(*game).Window();
     SDL_SetWindowSize(window, 800, 450);
     SDL_SetWindowPosition(window, 30, 40);
     game->Step();
@@ -229,13 +231,13 @@ TEST_F(WindowMemory, AClosedWindowIsSavedAndTheNextRunComesBackThere) {
     EXPECT_EQ(Engine::Preferences::GetInt(DesktopWindow::kFullscreenKey, -1), 0);
 
     game = MakeWindowGame(Remembering());
-    EXPECT_EQ(GeometryOf(game->GetRenderer().Window()), (WindowGeometry{30, 40, 800, 450}));
-    EXPECT_FALSE(game->GetWindow().IsFullscreen());
+    EXPECT_EQ(GeometryOf(Engine::GetRenderer(*game).Window()), (WindowGeometry{30, 40, 800, 450}));
+    EXPECT_FALSE(Engine::GetWindow(*game).IsFullscreen());
 }
 
 TEST_F(WindowMemory, FullscreenIsRememberedWithTheWindowedRectangleUnderIt) {
     auto game = MakeWindowGame(Remembering());
-    SDL_Window* window = game->GetRenderer().Window();
+    SDL_Window* window = Engine::GetRenderer(*game).Window();
     SDL_SetWindowPosition(window, 50, 60);
     PushKey(SDLK_F11);
     EXPECT_EQ(game->Run([&] { return Engine::Time::FrameCount() >= 3; }), 0);
@@ -245,10 +247,10 @@ TEST_F(WindowMemory, FullscreenIsRememberedWithTheWindowedRectangleUnderIt) {
     EXPECT_EQ(Engine::Preferences::GetInt(DesktopWindow::kXKey), 50);
 
     game = MakeWindowGame(Remembering());
-    EXPECT_TRUE(game->GetWindow().IsFullscreen());
+    EXPECT_TRUE(Engine::GetWindow(*game).IsFullscreen());
     PushKey(SDLK_F11);
     game->Step();
-    EXPECT_EQ(GeometryOf(game->GetRenderer().Window()), (WindowGeometry{50, 60, 640, 360}));
+    EXPECT_EQ(GeometryOf(Engine::GetRenderer(*game).Window()), (WindowGeometry{50, 60, 640, 360}));
 }
 
 TEST_F(WindowMemory, AGeometryThatFitsNoDisplayAnyMoreOrAGivenSizeLeavesTheWindowCentredAtItsSize) {
@@ -270,7 +272,7 @@ TEST_F(WindowMemory, AGeometryThatFitsNoDisplayAnyMoreOrAGivenSizeLeavesTheWindo
         auto config = Remembering();
         config.windowSizeGiven = c.sizeGiven;
         auto game = MakeWindowGame(config);
-        const WindowGeometry g = GeometryOf(game->GetRenderer().Window());
+        const WindowGeometry g = GeometryOf(Engine::GetRenderer(*game).Window());
         EXPECT_EQ(g.w, 640);
         EXPECT_EQ(g.h, 360);
         EXPECT_EQ(g.x, (1024 - 640) / 2) << "centred on the one display";
@@ -325,6 +327,7 @@ TEST(FrameRate, GameTimeAndFixedStepsPerSecondAreTheSameAt30And144Fps) {
             c.virtualClock = true;
             c.fps = fps;
             Engine::Game game(c);
+            Engine::InstallDisplay(game);
             FixedCounter* counter = nullptr;
             game.RegisterScene("S", [&](Engine::Scene& s) { counter = s.CreateObject("C")->AddComponent<FixedCounter>(); });
             game.LoadSceneNow("S");

@@ -10,7 +10,8 @@
 
 #include <cstdio>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ struct WindowGame {
         return c;
     }()};
     WindowGame() {
+        Engine::InstallDisplay(game);
         game.RegisterScene("Empty", [](Engine::Scene&) {});
         game.LoadSceneNow("Empty");
     }
-    SDL_Window* Window() { return game.GetRenderer().Window(); }
+    SDL_Window* Window() { return Engine::GetRenderer(game).Window(); }
 };
 
 void PushMouse(SDL_Window* w, Uint32 type, int x, int y, Uint32 which) {
@@ -88,7 +90,7 @@ TEST(WindowScreenshot, IsTheCanvasSizeWhateverTheWindowSize) {
     g.game.Step();
     g.game.RenderFrame();
     const std::string path = ::testing::TempDir() + "window-shot-" + std::to_string(::getpid()) + ".png";
-    ASSERT_TRUE(g.game.GetRenderer().SavePng(path));
+    ASSERT_TRUE(Engine::GetRenderer(g.game).SavePng(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->w, 1280);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/Wire.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
 #include "flow/App/WireAppFlow.h"
 #include "foundation/Events/Channels.h"
 #include "platform/Consent/ScriptedConsentService.h"

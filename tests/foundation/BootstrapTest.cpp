@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "foundation/Bootstrap/GameStartup.h"
 #include "foundation/Bootstrap/Startup.h"
 #include "foundation/StateMachine/MonoStateMachine.h"

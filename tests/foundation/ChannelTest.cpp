@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/EventTrace.h"
 #include "foundation/Events/GameEvent.h"

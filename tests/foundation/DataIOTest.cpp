@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "tests/support/TestGame.h"
 
 namespace {

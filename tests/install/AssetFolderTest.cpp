@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "tests/install/Shell.h"
 
 namespace fs = std::filesystem;

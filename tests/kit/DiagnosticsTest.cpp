@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 #include "kit/Debugging/CDebug.h"
 #include "kit/Debugging/FPSCounter.h"
 #include "kit/Debugging/LogDecorations.h"
@@ -78,7 +79,7 @@ int BrightPixels(Testing::TestGame& game, const Engine::Rect& rect) {
     std::string path =
         (std::filesystem::temp_directory_path() / ("gf_kit_fps_" + std::to_string(getpid()) + ".png")).string();
     game.game().RenderFrame();
-    EXPECT_TRUE(game.game().GetRenderer().SavePng(path));
+    EXPECT_TRUE(Engine::GetRenderer(game.game()).SavePng(path));
     SDL_Surface* loaded = IMG_Load(path.c_str());
     std::remove(path.c_str());
     if (!loaded) return -1;

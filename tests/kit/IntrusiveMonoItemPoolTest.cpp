@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "kit/Collection/IntrusivePool/Mono/IntrusiveMonoItemCollection.h"
 #include "kit/Collection/IntrusivePool/Mono/IntrusivePoolMonoItem.h"
 #include "tests/support/TestGame.h"

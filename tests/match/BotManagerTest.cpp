@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "match/Bot/BotManager.h"
 #include "tests/support/TestGame.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Time.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Ads/DesktopMobileAds.h"
 #include "platform/Ads/DesktopVideoAds.h"
 #include "platform/Ads/InterstitialCard.h"

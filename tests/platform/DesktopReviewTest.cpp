@@ -2,7 +2,7 @@
 // launch, or a failure where the setting asks for one.
 #include <gtest/gtest.h>
 
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Dialogs/SystemDialog.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Review/DesktopReviewService.h"

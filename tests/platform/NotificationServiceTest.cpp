@@ -12,8 +12,8 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Dialogs/SystemDialog.h"
 #include "platform/Notifications/DesktopNotificationService.h"
 #include "platform/PlatformSettings.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/Game.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Game.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Dialogs/SystemDialog.h"
 #include "tests/support/TestGame.h"
 

@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "platform/PlatformSettings.h"
 #include "scenes/Scenes.h"
 #include "services/Audio/SoundEventHubManager.h"

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gamepad.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/Scenes.h"
 #include "services/Desktop/PauseOnFocusLoss.h"
 #include "tests/scenes/FreshGameData.h"
@@ -42,7 +43,7 @@ protected:
     void Push(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
-        e.window.windowID = SDL_GetWindowID(t->game().GetRenderer().Window());
+        e.window.windowID = SDL_GetWindowID(Engine::GetRenderer(t->game()).Window());
         e.window.event = event;
         SDL_PushEvent(&e);
     }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "platform/PlatformSettings.h"
 
 namespace Testing {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "scenes/GalleryDirector.h"
 #include "tests/support/TestGame.h"
 

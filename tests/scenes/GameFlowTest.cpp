@@ -10,10 +10,11 @@
 
 #include <unistd.h>
 
-#include "engine/Assets.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
 #include "foundation/Variables/IntVariable.h"
 #include "platform/PlatformSettings.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Time.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Time.h"
 #include "foundation/Variables/IntVariable.h"
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"

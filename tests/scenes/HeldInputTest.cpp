@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"
 #include "tests/support/TestGame.h"

@@ -11,12 +11,12 @@
 
 #include <unistd.h>
 
-#include "engine/Animator.h"
-#include "engine/Physics.h"
-#include "engine/Preferences.h"
-#include "engine/Task.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/Scenes.h"
 #include "tests/support/TestGame.h"

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Gamepad.h"
-#include "engine/Preferences.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/input/Gamepad.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIButton.h"
 #include "platform/PlatformSettings.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"

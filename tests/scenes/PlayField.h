@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "scenes/ArenaLayers.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/WrestlerLayers.h"

@@ -6,7 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Game.h"
+#include "engine/core/Game.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/Sandbox.h"
 #include "tests/support/TestGame.h"
 #include "wrestlers/MVVM/View/CharUpperLegView.h"
@@ -21,6 +22,7 @@ struct SandboxRun {
         config.virtualClock = true;
         config.script = Engine::InputScript::Parse(script, "test-script");
         game = std::make_unique<Engine::Game>(config);
+        Engine::InstallDisplay(*game);
         Scenes::Sandbox::Register(*game, arena, twoPlayers);
         game->LoadSceneNow(Scenes::Sandbox::kSceneName);
     }

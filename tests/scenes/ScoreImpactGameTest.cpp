@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "scenes/Scenes.h"
 #include "services/Impact/ImpactSettings.h"
 #include "tests/scenes/FreshGameData.h"

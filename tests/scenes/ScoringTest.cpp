@@ -2,7 +2,7 @@
 // other wrestler, in the colours of both game types; spawn places the pair at
 // the arena's position and starts it up 30 frame updates later.
 #include "foundation/Events/Wire.h"
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "scenes/AssetPaths.h"
 #include "tests/scenes/PlayField.h"
 #include "wrestlers/MetaMVVM/View/CharsMetaView.h"

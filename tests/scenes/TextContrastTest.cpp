@@ -15,10 +15,11 @@
 
 #include <unistd.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "platform/Ads/InterstitialCard.h"
 #include "platform/Dialogs/SystemDialog.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/Gallery.h"
 #include "scenes/Scenes.h"
 #include "tests/scenes/FreshGameData.h"
@@ -59,7 +60,7 @@ void Report(const std::string& picture, const Testing::TextContrast::Result& r) 
 TEST(TextContrast, EveryGalleryPictureReadsAtThreeToOne) {
     Testing::TestGame t{Engine::RenderBackend::Offscreen};
     Testing::LogRecorder log;
-    GalleryProbe probe(t.game().GetRenderer(), log);
+    GalleryProbe probe(Engine::GetRenderer(t.game()), log);
     const auto dir = std::filesystem::temp_directory_path() / ("gf-contrast-" + std::to_string(::getpid()));
     Scenes::RegisterGallery(t.game(), dir.string());
     t.game().LoadSceneNow("Gallery");
@@ -82,7 +83,7 @@ TEST_F(MatchContrast, PromptsScoresAndTheWonCardReadAtThreeToOneOverTheArenas) {
         SCOPED_TRACE(twoPlayers ? "two players" : "one player");
         Testing::TestGame t{Engine::RenderBackend::Offscreen};
         Testing::LogRecorder log;
-        Testing::TextContrast probe(t.game().GetRenderer());
+        Testing::TextContrast probe(Engine::GetRenderer(t.game()));
         Scenes::GameOptions options;
         options.seed = twoPlayers ? 11 : 4;
         Scenes::GameAutoplay::Settings play;
@@ -108,7 +109,7 @@ TEST_F(MatchContrast, PromptsScoresAndTheWonCardReadAtThreeToOneOverTheArenas) {
                         t.game().RenderFrame();
                         const auto worst = probe.Worst();
                         if (const char* shots = std::getenv("GF_CONTRAST_SHOTS"))  // to look at the frames measured
-                            t.game().GetRenderer().SavePng(std::string(shots) + "/" + (twoPlayers ? "2P-" : "1P-") +
+                            Engine::GetRenderer(t.game()).SavePng(std::string(shots) + "/" + (twoPlayers ? "2P-" : "1P-") +
                                                            std::to_string(frames) + ".png");
                         Report(state, worst);
                         EXPECT_GE(worst.contrast, kMinimum) << state << ": \"" << worst.text << "\"";
@@ -151,7 +152,7 @@ TEST(TextContrast, TheTitleTheDialogsAndTheAdvertCardReadAtThreeToOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Testing::TestGame t{Engine::RenderBackend::Offscreen};
-        Testing::TextContrast probe(t.game().GetRenderer());
+        Testing::TextContrast probe(Engine::GetRenderer(t.game()));
         t.scene().BeginBuild();
         c.show(t.scene());
         t.scene().EndBuild();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIGraphics.h"
-#include "engine/UIInput.h"
+#include "engine/ui/UIGraphics.h"
+#include "engine/ui/UIInput.h"
 #include "screens/Model/GamePlayModel.h"
 #include "screens/Model/PausePopupModel.h"
 #include "screens/Model/PlayerButtonArrowPopupModel.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/UICanvas.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UICanvas.h"
 #include "foundation/Events/Channels.h"
 #include "screens/Authoring/ScreenBuilders.h"
 #include "tests/support/TestGame.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "foundation/Events/Wire.h"
-#include "engine/Input.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
 #include "foundation/Activation/MVVMInitializer.h"
 #include "screens/Authoring/ScreenBuilders.h"
 #include "screens/Model/GamePlayModel.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Preferences.h"
+#include "engine/core/Preferences.h"
 #include "foundation/Events/GameEventListener.h"
 #include "foundation/Variables/BoolVariable.h"
 #include "platform/Ads/ScriptedMobileAds.h"

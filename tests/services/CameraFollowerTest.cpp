@@ -2,10 +2,10 @@
 // the size a steady target speed settles on, and the size floor.
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
-#include "engine/Render.h"
-#include "engine/TemplatePool.h"
-#include "engine/Time.h"
+#include "engine/core/Assets.h"
+#include "engine/render/Render.h"
+#include "engine/physics/TemplatePool.h"
+#include "engine/core/Time.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/Wire.h"
 #include "services/Camera/CameraFollower.h"

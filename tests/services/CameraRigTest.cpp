@@ -16,6 +16,7 @@
 #include "scenes/WrestlerLayers.h"
 #include "tests/support/TestGame.h"
 #include "wrestlers/MVVM/View/CharArmView.h"
+#include "engine/window/GameDisplay.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
     int Holes() {
         t.game().RenderFrame();
         const std::string path = ::testing::TempDir() + "rig-" + std::to_string(::getpid()) + ".png";
-        EXPECT_TRUE(t.game().GetRenderer().SavePng(path));
+        EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(path));
         SDL_Surface* img = IMG_Load(path.c_str());
         if (!img) return -1;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_RGBA32, 0);

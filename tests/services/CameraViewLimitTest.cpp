@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "engine/Render.h"
+#include "engine/render/Render.h"
 #include "services/Camera/CameraViewLimit.h"
 #include "tests/support/TestGame.h"
 

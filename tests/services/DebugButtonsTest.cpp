@@ -2,8 +2,8 @@
 // operation, and wiping the preferences takes every key at once.
 #include <gtest/gtest.h>
 
-#include "engine/Preferences.h"
-#include "engine/UIInput.h"
+#include "engine/core/Preferences.h"
+#include "engine/ui/UIInput.h"
 #include "foundation/Events/GameEventListener.h"
 #include "services/Debug/DebugButtons.h"
 #include "tests/support/TestGame.h"

@@ -11,10 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/window/GameDisplay.h"
 #include "scenes/AudioLayer.h"
 #include "tests/support/TestGame.h"
 #include "ui/Authoring/WidgetScreens.h"
@@ -63,7 +64,7 @@ protected:
     std::pair<int, int> WhiteAndRed() {
         t->game().RenderFrame();
         const std::string path = ::testing::TempDir() + "sound-button-" + std::to_string(::getpid()) + ".png";
-        EXPECT_TRUE(t->game().GetRenderer().SavePng(path));
+        EXPECT_TRUE(Engine::GetRenderer(t->game()).SavePng(path));
         SDL_Surface* img = IMG_Load(path.c_str());
         std::remove(path.c_str());
         if (!img) return {-1, -1};

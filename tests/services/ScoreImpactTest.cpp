@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Render.h"
-#include "engine/Time.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Render.h"
+#include "engine/core/Time.h"
 #include "screens/Model/WinsStarPopupModel.h"
 #include "services/Impact/ScoreImpactDirector.h"
 #include "tests/support/TestGame.h"

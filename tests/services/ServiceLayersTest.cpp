@@ -3,8 +3,8 @@
 // while adverts load, the second network asked instead when they fail.
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
-#include "engine/UIInput.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIInput.h"
 #include "platform/Ads/InterstitialCard.h"
 #include "platform/PlatformSettings.h"
 #include "scenes/ServiceLayers.h"

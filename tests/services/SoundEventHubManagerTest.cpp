@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Audio.h"
-#include "engine/Physics.h"
+#include "engine/core/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Physics.h"
 #include "foundation/Events/GameEvent.h"
 #include "scenes/AssetPaths.h"
 #include "scenes/AudioLayer.h"

@@ -1,7 +1,7 @@
 // The UI input switch turns all four kinds of input of its receiver on or off.
 #include <gtest/gtest.h>
 
-#include "engine/UIInput.h"
+#include "engine/ui/UIInput.h"
 #include "services/Input/UICameraManager.h"
 #include "tests/support/TestGame.h"
 

@@ -1,6 +1,7 @@
 #include "tests/support/TestGame.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
+#include "engine/window/GameDisplay.h"
 
 namespace Testing {
 
@@ -32,6 +33,7 @@ TestGame::TestGame(Engine::RenderBackend backend) {
     config.virtualClock = true;
     config.backend = backend;
     _game = std::make_unique<Engine::Game>(config);
+    Engine::InstallDisplay(*_game);
     _game->RegisterScene("Test", [](Engine::Scene&) {});
     _game->LoadSceneNow("Test");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "engine/Log.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
 
 namespace Testing {
 

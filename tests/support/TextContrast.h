@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Render.h"
+#include "engine/render/Render.h"
 
 namespace Testing {
 

@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Assets.h"
-#include "engine/Input.h"
-#include "engine/UICanvas.h"
-#include "engine/UIGraphics.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIGraphics.h"
 #include "tests/support/TestGame.h"
 #include "ui/Authoring/GuideLook.h"
 #include "ui/Authoring/WidgetScreens.h"

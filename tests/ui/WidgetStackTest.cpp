@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Assets.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
-#include "engine/UICanvas.h"
-#include "engine/UIInput.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIInput.h"
+#include "engine/window/GameDisplay.h"
 #include "tests/support/TestGame.h"
 #include "ui/Animation/GenericShowHideAnimatorCommander.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"
@@ -539,7 +540,7 @@ TEST_F(StackFixture, EveryScreenShowsAndDraws) {
     t.game().RenderFrame();
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors[0]);
     const char* out = std::getenv("GF_UI_SNAPSHOT");
-    EXPECT_TRUE(t.game().GetRenderer().SavePng(out ? out : ::testing::TempDir() + "all_screens.png"));
+    EXPECT_TRUE(Engine::GetRenderer(t.game()).SavePng(out ? out : ::testing::TempDir() + "all_screens.png"));
 }
 
 // Group counts and the game time between groups, showing and hiding, per panel.

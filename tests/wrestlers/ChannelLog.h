@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"

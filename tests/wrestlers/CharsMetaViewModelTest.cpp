@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "tests/support/TestGame.h"
 #include "tests/wrestlers/ChannelLog.h"
 #include "wrestlers/MetaMVVM/Model/ICharsModel.h"

@@ -3,7 +3,7 @@
 // side's score; CharsViewModel spawns by game type and destroys the pair.
 #include <gtest/gtest.h>
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "tests/support/TestGame.h"
 #include "tests/wrestlers/ChannelLog.h"
 #include "wrestlers/MVVM/Model/CharModel.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Input.h"
-#include "engine/Physics.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Physics.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"
 #include "tests/support/TestGame.h"

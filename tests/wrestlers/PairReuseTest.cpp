@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Physics.h"
-#include "engine/TemplatePool.h"
-#include "engine/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TemplatePool.h"
+#include "engine/core/Time.h"
 #include "tests/scenes/PlayField.h"
 #include "wrestlers/MVVM/View/CharHeadView.h"
 #include "wrestlers/MVVM/View/CharLowerLegView.h"

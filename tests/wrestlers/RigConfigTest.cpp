@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "wrestlers/Rig/RigConfig.h"
 
 using Chars::Rig::LimbConfig;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace UI::Animation {
 

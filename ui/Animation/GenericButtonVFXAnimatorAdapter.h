@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "ui/Animation/IShowHideAnimatorAdapter.h"
 
 namespace UI::Animation {

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "ui/Animation/IShowHideAnimatorCommander.h"
 
 namespace UI::Animation {

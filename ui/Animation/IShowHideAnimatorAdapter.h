@@ -5,8 +5,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Animator.h"
-#include "engine/Delegate.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/GameEvent.h"
 
 namespace UI::Animation {

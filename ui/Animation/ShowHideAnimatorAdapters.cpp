@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace UI::Animation {
 

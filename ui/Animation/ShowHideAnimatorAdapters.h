@@ -19,8 +19,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 #include "ui/Animation/AnimationBehaviours.h"
 #include "ui/Animation/IShowHideAnimatorAdapter.h"
 

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace UI::Authoring {
 

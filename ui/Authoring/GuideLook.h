@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace UI::Authoring {
 

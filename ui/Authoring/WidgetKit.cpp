@@ -1,7 +1,7 @@
 #include "ui/Authoring/WidgetKit.h"
 
-#include "engine/UIButton.h"
-#include "engine/UICanvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICanvas.h"
 #include "foundation/Events/GameEventListener.h"
 
 namespace UI::Authoring {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/Scene.h"
-#include "engine/UIGraphics.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UIGraphics.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/View/GenericButtonComponent.h"
 

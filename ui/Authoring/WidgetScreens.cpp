@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/Assets.h"
-#include "engine/UIButton.h"
+#include "engine/core/Assets.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Variables/IntVariable.h"
 #include "ui/Authoring/GuideLook.h"
 #include "ui/Authoring/WidgetKit.h"

@@ -10,7 +10,7 @@
 #pragma once
 #include <array>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Types/CharType.h"
 #include "foundation/Types/PlayerButtonType.h"
 #include "ui/MVVM/ViewModel/FrontViewModels.h"

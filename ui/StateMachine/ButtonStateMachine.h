@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/StateMachine.h"
+#include "engine/core/StateMachine.h"
 #include "ui/StateMachine/ButtonState.h"
 
 namespace StateMachine::UI {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Log.h"
-#include "engine/StateMachine.h"
+#include "engine/core/Log.h"
+#include "engine/core/StateMachine.h"
 #include "ui/StateMachine/ShowHideState.h"
 
 namespace StateMachine::UI {

@@ -1,6 +1,6 @@
 #include "ui/View/GenericButtonComponent.h"
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 
 namespace UI::View {
 

@@ -13,8 +13,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Animator.h"
-#include "engine/UIButton.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIButton.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/Animation/GenericButtonVFXAnimatorAdapter.h"
 

@@ -1,9 +1,9 @@
 #include "ui/View/GuideViews.h"
 
-#include "engine/Assets.h"
-#include "engine/Game.h"
-#include "engine/Input.h"
-#include "engine/Render.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Game.h"
+#include "engine/core/Input.h"
+#include "engine/render/Render.h"
 
 namespace UI::View {
 

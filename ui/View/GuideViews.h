@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
-#include "engine/UICanvas.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UICanvas.h"
 #include "foundation/Variables/IntVariable.h"
 
 namespace UI::View {

@@ -1,6 +1,6 @@
 #include "ui/View/UIBaseView.h"
 
-#include "engine/Assets.h"
+#include "engine/core/Assets.h"
 #include "ui/View/GenericButtonComponent.h"
 
 namespace UI::View {

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 
 namespace UI::View {

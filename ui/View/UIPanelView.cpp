@@ -1,6 +1,6 @@
 #include "ui/View/UIPanelView.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "ui/Animation/ShowHideAnimatorAdapters.h"
 
 namespace UI::View {

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "ui/Animation/GenericShowHideAnimatorCommander.h"
 #include "ui/View/GenericButtonComponent.h"
 #include "ui/View/UIBaseView.h"

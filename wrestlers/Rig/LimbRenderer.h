@@ -5,9 +5,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/Physics.h"
-#include "engine/Render.h"
-#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
+#include "engine/core/Scene.h"
 #include "foundation/Types/CharType.h"
 
 namespace Chars::Rig {

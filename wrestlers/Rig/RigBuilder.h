@@ -17,9 +17,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Physics.h"
-#include "engine/Scene.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Types/CharType.h"
 #include "wrestlers/Rig/RigConfig.h"

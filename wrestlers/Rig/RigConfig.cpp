@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "engine/AssetRange.h"
-#include "engine/Assets.h"
-#include "engine/Log.h"
+#include "engine/core/AssetRange.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 
 namespace Chars::Rig {
 

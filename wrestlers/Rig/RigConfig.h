@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Chars::Rig {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/ModelReadyChannel.h"
 #include "foundation/Types/MapData.h"
 

@@ -1,6 +1,6 @@
 #include "arenas/MVVM/View/MapView.h"
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace Map::MVVM::View {
 

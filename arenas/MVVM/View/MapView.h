@@ -7,9 +7,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Task.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Types/MapData.h"
 #include "arenas/MapStorage.h"
 

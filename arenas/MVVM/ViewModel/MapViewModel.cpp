@@ -1,7 +1,7 @@
 #include "arenas/MVVM/ViewModel/MapViewModel.h"
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 
 namespace Map::MVVM::ViewModel {
 

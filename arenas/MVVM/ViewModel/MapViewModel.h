@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 #include "foundation/Events/GameEvent.h"
 #include "arenas/MVVM/Model/MapModel.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/ModelReadyChannel.h"
 
 namespace Map::MetaMVVM::Model {

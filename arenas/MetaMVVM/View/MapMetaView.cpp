@@ -1,6 +1,6 @@
 #include "arenas/MetaMVVM/View/MapMetaView.h"
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace Map::MetaMVVM::View {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/GameEvent.h"
 #include "arenas/MVVM/Model/MapModel.h"
 #include "arenas/MapStorage.h"

@@ -1,7 +1,7 @@
 #include "arenas/MetaMVVM/ViewModel/MapMetaViewModel.h"
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 #include "foundation/Memory/ModelBlocks.h"
 
 namespace Map::MetaMVVM::ViewModel {

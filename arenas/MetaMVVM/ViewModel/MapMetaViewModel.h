@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "arenas/MetaMVVM/Model/MapModel.h"

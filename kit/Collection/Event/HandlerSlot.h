@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 
 namespace ORBA::Core::Collection::Event {
 

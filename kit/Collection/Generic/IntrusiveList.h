@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "kit/Collection/Generic/IntrusiveNodeIterator.h"
 #include "kit/Debugging/Asserts.h"
 

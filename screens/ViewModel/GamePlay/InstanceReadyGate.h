@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/Task.h"
+#include "engine/core/Task.h"
 
 namespace UI::MetaMVVM::ViewModel::GamePlay {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/GenericT0GameEvent.h"
 
 namespace UI::MVVM::Model {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/ModelReadyChannel.h"
 
 namespace UI::MVVM::Model {

@@ -1,7 +1,7 @@
 #include "ui/MVVM/ViewModel/WidgetViewModel.h"
 
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 
 namespace UI::MVVM::ViewModel {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "foundation/Events/GameEvent.h"
 #include "ui/MVVM/Model/ButtonModel.h"
 #include "ui/MVVM/Model/IButtonModel.h"

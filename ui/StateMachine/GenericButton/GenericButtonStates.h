@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "ui/MVVM/Model/IButtonModel.h"
 #include "ui/StateMachine/ButtonState.h"
 #include "ui/StateMachine/GenericButton/GenericButtonSMTrigger.h"

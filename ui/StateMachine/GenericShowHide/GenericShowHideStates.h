@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Subscription.h"
+#include "engine/core/Subscription.h"
 #include "ui/MVVM/Model/IShowHideModel.h"
 #include "ui/StateMachine/GenericShowHide/GenericShowHideSMTrigger.h"
 #include "ui/StateMachine/ShowHideState.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "foundation/Events/ModelReadyChannel.h"
 
 namespace Chars::MVVM::Model {

@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Delegate.h"
-#include "engine/Math.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
 #include "foundation/Events/ModelReadyChannel.h"
 
 namespace Chars::MVVM::Model {

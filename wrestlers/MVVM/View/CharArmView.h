@@ -4,9 +4,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Physics.h"
-#include "engine/Scene.h"
-#include "engine/TemplatePool.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 
 namespace Chars::MVVM::View {

@@ -1,6 +1,6 @@
 #include "wrestlers/MVVM/View/CharBodyView.h"
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace Chars::MVVM::View {
 

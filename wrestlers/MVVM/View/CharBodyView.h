@@ -3,8 +3,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Physics.h"
-#include "engine/Scene.h"
-#include "engine/TemplatePool.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 

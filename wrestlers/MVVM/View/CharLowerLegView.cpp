@@ -1,7 +1,7 @@
 #include "wrestlers/MVVM/View/CharLowerLegView.h"
 
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "foundation/Events/GameEvent.h"
 
 namespace Chars::MVVM::View {

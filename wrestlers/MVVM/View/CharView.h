@@ -1,8 +1,8 @@
 // One wrestler's hold on its five limbs: filled from the limbs' transform
 // channels at start, used to freeze and unfreeze the whole rig.
 #pragma once
-#include "engine/Physics.h"
-#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Scene.h"
 
 namespace Chars::MVVM::View {
 

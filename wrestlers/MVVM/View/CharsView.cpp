@@ -1,7 +1,7 @@
 #include "wrestlers/MVVM/View/CharsView.h"
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 
 namespace Chars::MVVM::View {
 

@@ -4,10 +4,10 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/ICharModel.h"

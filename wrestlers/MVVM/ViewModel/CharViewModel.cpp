@@ -1,7 +1,7 @@
 #include "wrestlers/MVVM/ViewModel/CharViewModel.h"
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 
 namespace Chars::MVVM::ViewModel {
 

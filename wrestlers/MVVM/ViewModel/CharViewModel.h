@@ -4,9 +4,9 @@
 #pragma once
 #include <memory>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharModel.h"
 #include "wrestlers/MVVM/Model/ICharModel.h"

@@ -1,8 +1,8 @@
 #include "wrestlers/MVVM/ViewModel/CharsViewModel.h"
 
-#include "engine/Assets.h"
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 
 namespace Chars::MVVM::ViewModel {
 

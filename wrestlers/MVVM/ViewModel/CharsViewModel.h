@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
-#include "engine/TemplatePool.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
+#include "engine/physics/TemplatePool.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MVVM/Model/CharsModel.h"
 #include "wrestlers/MVVM/Model/ICharsModel.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/Delegate.h"
-#include "engine/Errors.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Errors.h"
 #include "foundation/Memory/ModelBlocks.h"
 
 namespace Chars::MetaMVVM::ViewModel {

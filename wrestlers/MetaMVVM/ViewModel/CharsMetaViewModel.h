@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Scene.h"
-#include "engine/Subscription.h"
-#include "engine/Task.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/Task.h"
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEvent.h"
 #include "wrestlers/MetaMVVM/Model/CharsModel.h"

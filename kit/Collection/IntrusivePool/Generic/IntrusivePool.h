@@ -13,7 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "kit/Collection/IntrusivePool/Generic/IntrusivePoolInterfaces.h"
 
 namespace ORBA::Core::Collection::IntrusivePool::Generic {

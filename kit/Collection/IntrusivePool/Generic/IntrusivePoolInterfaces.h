@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "kit/Collection/Event/HandlerSlot.h"
 #include "kit/Collection/Generic/IntrusiveList.h"
 #include "kit/Collection/IntrusivePool/Type/ListType.h"

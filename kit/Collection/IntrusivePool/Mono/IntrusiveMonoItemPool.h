@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "kit/Collection/Generic/IntrusiveList.h"
 #include "kit/Collection/IntrusivePool/Mono/SceneObjectFactory.h"
 

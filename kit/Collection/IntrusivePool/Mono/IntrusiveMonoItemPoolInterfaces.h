@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Delegate.h"
+#include "engine/core/Delegate.h"
 #include "kit/Collection/Event/IntrusivePoolMonoItemEvent.h"
 #include "kit/Collection/IntrusivePool/Type/ListType.h"
 #include "kit/Collection/Mono/IntrusiveList/IntrusiveMonoList.h"

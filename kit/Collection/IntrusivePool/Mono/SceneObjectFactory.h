@@ -16,8 +16,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Assets.h"
-#include "engine/Errors.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Errors.h"
 #include "kit/Collection/IntrusivePool/Mono/IntrusiveMonoItemPoolInterfaces.h"
 
 namespace ORBA::Core::Collection::IntrusivePool::Mono {

@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/core/Errors.h"
 #include "kit/Collection/Generic/IntrusiveNodeIterator.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "kit/Debugging/Asserts.h"
 
 namespace ORBA::Core::Collection::Mono::IntrusiveList {
