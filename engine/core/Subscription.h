@@ -35,9 +35,14 @@ public:
     }
     Subscription(Subscription&& o) noexcept
         : _owner(std::move(o._owner)), _delegate(o._delegate), _key(o._key), _undo(std::exchange(o._undo, nullptr)) {}
+    // Taking over a subscription to the same handler on the same delegate (a
+    // state that subscribes again on every entry) keeps it attached: the new
+    // one already replaced the old handler, so undoing the old one would take
+    // the new handler off.
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
-            Reset();
+            if (o._undo && o._delegate == _delegate && o._key == _key) Drop();
+            else Reset();
             _owner = std::move(o._owner);
             _delegate = o._delegate;
             _key = o._key;
@@ -58,6 +63,12 @@ public:
     bool Active() const { return _undo != nullptr && !_owner.expired(); }
 
 private:
+    // Forgets the handler without removing it.
+    void Drop() {
+        _undo = nullptr;
+        _owner.reset();
+    }
+
     // What to undo, kept as plain data so a subscription allocates nothing.
     std::weak_ptr<const void> _owner;
     void* _delegate = nullptr;

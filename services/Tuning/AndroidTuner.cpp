@@ -18,8 +18,6 @@ Engine::Task AndroidTuner::start() {
     Engine::Log::Info("Tuner started with code: {0}", TuningCodes::Name(code));
     // Every start of the menu's idle state starts the tuner again: one handler
     // is enough, or each upload would be logged once more per match.
-    // (The one held is let go first: the new one takes its handler's place.)
-    _uploadLog.Reset();
     _uploadLog = Engine::Subscription(tuner, tuner->OnReceiveUploadLog, Engine::Bind(this, &AndroidTuner::uploaded));
 }
 

@@ -10,10 +10,7 @@ WaitingForCommandState::WaitingForCommandState(const std::string& stateMachineNa
 ShowState::ShowState(ModelPtr model, const std::string& stateMachineName)
     : ShowHideStateBase("Show", stateMachineName), _model(std::move(model)) {}
 
-// A subscription still held is let go before the new one is made: the new one
-// takes the equal handler's place, which letting go afterwards would remove.
 void ShowState::OnStateEnter() {
-    _showed.Reset();
     _showed = Engine::Subscription(_model, _model->ShowedCallback(), Engine::Bind(this, &ShowState::onAllShowed));
     _model->ShowCommand()();
 }
@@ -29,7 +26,6 @@ HideState::HideState(ModelPtr model, const std::string& stateMachineName, bool a
     : ShowHideStateBase("Hide", stateMachineName), _model(std::move(model)), _autoHide(autoHide) {}
 
 void HideState::OnStateEnter() {
-    _hided.Reset();
     _hided = Engine::Subscription(_model, _model->HidedCallback(), Engine::Bind(this, &HideState::onAllHided));
     _model->HideCommand()();
 }
