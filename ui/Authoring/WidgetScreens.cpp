@@ -694,10 +694,11 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         // The final score, winner first, written as the card shows (once a match).
         auto& db = AssetDatabase::Instance();
         using Core::Variables::IntVariable;
-        Command(host, *shows[i], showNames[i], [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
-                                  blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
-                                  redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
-                                  blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
+        Command(host, *shows[i], showNames[i],
+                [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
+                 blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
+                 redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
+                 blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
             const int blue = blueStars->Value;
             const int other = (type->Value == 2 ? redStars : blackStars)->Value;
             const bool blueWon = colour == CharType::Blue;
