@@ -4,6 +4,7 @@
 #include "arenas/MetaMVVM/Model/MapModel.h"
 #include "engine/core/Assets.h"
 #include "arenas/Authoring/ArenaBuilder.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "scenes/AssetPaths.h"
 #include "foundation/Events/Wire.h"
 #include "wrestlers/CharStorage.h"
@@ -53,16 +54,18 @@ ArenaLayers ArenaLayers::Build(Engine::Scene& scene, Engine::SceneObject* parent
     auto* view = layers.view;
     auto* metaView = layers.metaView;
     auto* metaVm = layers.metaViewModel;
-    vm->_spawnGE = std::make_shared<ScriptableObjects::Events::GenericMapDataT0GameEvent>();
-    vm->_destroyGE = std::make_shared<Core::Events::GameEvent>();
-    vm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericMapModelT0GameEvent>();
+    vm->_spawnGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericMapDataT0GameEvent>(*vm, "_spawnGE");
+    vm->_destroyGE = Core::Events::PrivateChannel(*vm, "_destroyGE");
+    vm->_modelInitedGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericMapModelT0GameEvent>(
+        *vm, "_modelInitedGE");
     view->_mapDB = layers.storage;
     view->_keepEveryArena = true;
     metaView->_mapDB = layers.storage;
-    metaView->_viewReadyGE = std::make_shared<Core::Events::GameEvent>();
-    metaVm->_spawnGE = std::make_shared<Core::Events::GenericIntT0GameEvent>();
-    metaVm->_destroyGE = std::make_shared<Core::Events::GameEvent>();
-    metaVm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericMapMetaModelT0GameEvent>();
+    metaView->_viewReadyGE = Core::Events::PrivateChannel(*metaView, "_viewReadyGE");
+    metaVm->_spawnGE = Core::Events::PrivateChannel<Core::Events::GenericIntT0GameEvent>(*metaVm, "_spawnGE");
+    metaVm->_destroyGE = Core::Events::PrivateChannel(*metaVm, "_destroyGE");
+    metaVm->_modelInitedGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericMapMetaModelT0GameEvent>(
+        *metaVm, "_modelInitedGE");
     layers.metaModelInitedGE = metaVm->_modelInitedGE;
 
     Wire(vm->_modelInitedGE).To(metaView, &MetaMVVM::View::MapMetaView::OnMapModelInitedCallback);

@@ -8,6 +8,7 @@
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIButton.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "foundation/Events/Wire.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
@@ -344,11 +345,12 @@ CameraRig CameraRig::Build(Engine::Scene& scene, Engine::SceneObject* parent) {
         lists[i]->push_back(&layer->transform);
     }
 
-    rig.getCameraGE = std::make_shared<Core::Events::GameEvent>();
-    rig.passCameraTrsGE = std::make_shared<Core::Events::TransformGameEvent>();
-    rig.resetCamGE = std::make_shared<Core::Events::GameEvent>();
-    rig.passCharsToCameraGE = std::make_shared<Core::Events::TransformGameEvent>();
-    rig.startCamFollowGE = std::make_shared<Core::Events::GameEvent>();
+    rig.getCameraGE = Core::Events::PrivateChannel("CameraRig/getCameraGE");
+    rig.passCameraTrsGE = Core::Events::PrivateChannel<Core::Events::TransformGameEvent>("CameraRig/passCameraTrsGE");
+    rig.resetCamGE = Core::Events::PrivateChannel("CameraRig/resetCamGE");
+    rig.passCharsToCameraGE = Core::Events::PrivateChannel<Core::Events::TransformGameEvent>(
+        "CameraRig/passCharsToCameraGE");
+    rig.startCamFollowGE = Core::Events::PrivateChannel("CameraRig/startCamFollowGE");
     rig.passCharsGE = db.GetOrCreate<Core::Events::SceneObjectGameEvent>(AssetPaths::kPassCharsGE);
     rig.parallax->_getCameraGE = rig.getCameraGE;
     rig.follower->_passCameraTrsGE = rig.passCameraTrsGE;

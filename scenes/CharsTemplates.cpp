@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Assets.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "foundation/Types/CharType.h"
 #include "scenes/AssetPaths.h"
 #include "ui/Authoring/GuideLook.h"
@@ -58,12 +59,13 @@ CharViewModel* BuildWrestler(Engine::Scene& scene, Engine::SceneObject* pair, Ch
         marker->fontSize = guide.youSize;
     }
     auto* vm = rig.root->AddComponent<CharViewModel>();
-    vm->_openUpperLegViewGE = std::make_shared<GameEvent>();
-    vm->_closeUpperLegViewGE = std::make_shared<GameEvent>();
-    vm->_openLowerLegViewGE = std::make_shared<GameEvent>();
-    vm->_closeLowerLegViewGE = std::make_shared<GameEvent>();
-    vm->_releaseCharArmViewGE = std::make_shared<GameEvent>();
-    vm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericCharModelT0GameEvent>();
+    vm->_openUpperLegViewGE = Core::Events::PrivateChannel<GameEvent>(*vm, "_openUpperLegViewGE");
+    vm->_closeUpperLegViewGE = Core::Events::PrivateChannel<GameEvent>(*vm, "_closeUpperLegViewGE");
+    vm->_openLowerLegViewGE = Core::Events::PrivateChannel<GameEvent>(*vm, "_openLowerLegViewGE");
+    vm->_closeLowerLegViewGE = Core::Events::PrivateChannel<GameEvent>(*vm, "_closeLowerLegViewGE");
+    vm->_releaseCharArmViewGE = Core::Events::PrivateChannel<GameEvent>(*vm, "_releaseCharArmViewGE");
+    vm->_modelInitedGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericCharModelT0GameEvent>(
+        *vm, "_modelInitedGE");
     RigBuilder::ListenCommands(rig, vm->_openUpperLegViewGE, vm->_closeUpperLegViewGE, vm->_openLowerLegViewGE,
                                vm->_closeLowerLegViewGE, vm->_releaseCharArmViewGE);
     RigBuilder::ListenLock(rig, db.GetOrCreate<GameEvent>(AssetPaths::kLockCharsGE),

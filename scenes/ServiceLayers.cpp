@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Errors.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "foundation/Events/Wire.h"
 #include "platform/Ads/DesktopMobileAds.h"
 #include "platform/Ads/DesktopVideoAds.h"
@@ -30,8 +31,8 @@ ServiceLayers ServiceLayers::Build(Engine::Scene& scene, const Channels& channel
     layers.interstitialReady = Engine::AssetDatabase::Instance().GetOrCreate<Core::Variables::BoolVariable>(
         "Ads/InterstitialReady");
     layers.interstitialReady->Value = false;
-    layers.interstitialAdShowedGE = std::make_shared<GameEvent>();
-    layers.showAnotherAdGE = std::make_shared<GameEvent>();
+    layers.interstitialAdShowedGE = Core::Events::PrivateChannel("AdsAndTuning/interstitialAdShowedGE");
+    layers.showAnotherAdGE = Core::Events::PrivateChannel("AdsAndTuning/showAnotherAdGE");
 
     auto* primary = scene.CreateObject("PrimaryAdsManager", root)->AddComponent<PrimaryAdsManager>();
     primary->_isterstitialAdReady.UseConstant = false;
@@ -53,8 +54,10 @@ ServiceLayers ServiceLayers::Build(Engine::Scene& scene, const Channels& channel
 
     AppDebugButtonCallbacks* debug = DebugButtons::Build(scene);
     debug->_showInterstitialGE = channels.showInterstitialGE;
-    debug->_readyRateGE = channels.prepareRateusGE ? channels.prepareRateusGE : std::make_shared<GameEvent>();
-    debug->_showRateGE = channels.showRateusGE ? channels.showRateusGE : std::make_shared<GameEvent>();
+    debug->_readyRateGE = channels.prepareRateusGE ? channels.prepareRateusGE
+                                                 : Core::Events::PrivateChannel(*debug, "_readyRateGE");
+    debug->_showRateGE = channels.showRateusGE ? channels.showRateusGE
+                                               : Core::Events::PrivateChannel(*debug, "_showRateGE");
     layers.debug = debug;
 
     Wire(need(channels.enableAdsGE, "enableAdsGE")).To(primary, &PrimaryAdsManager::EnableAdsCallback);

@@ -1,6 +1,7 @@
 #include "scenes/WrestlerLayers.h"
 
 #include "engine/core/Assets.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "scenes/ArenaLayers.h"
 #include "scenes/AssetPaths.h"
 #include "scenes/CharsTemplates.h"
@@ -56,28 +57,30 @@ WrestlerLayers WrestlerLayers::Build(Engine::Scene& scene, Engine::SceneObject* 
     vm->_closeRightCharLegGE = db.GetOrCreate<GameEvent>(AssetPaths::kCloseRightCharLegGE);
     vm->_lockCharsGE = db.GetOrCreate<GameEvent>(AssetPaths::kLockCharsGE);
     vm->_unlockCharsGE = db.GetOrCreate<GameEvent>(AssetPaths::kUnlockCharsGE);
-    vm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericCharsModelT0GameEvent>();
+    vm->_modelInitedGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericCharsModelT0GameEvent>(
+        *vm, "_modelInitedGE");
 
-    metaView->_viewReadyGE = std::make_shared<GameEvent>();
-    metaView->_blackScoresGE = std::make_shared<GameEvent>();
-    metaView->_blueScoresGE = std::make_shared<GameEvent>();
-    metaView->_redScoresGE = std::make_shared<GameEvent>();
+    metaView->_viewReadyGE = Core::Events::PrivateChannel<GameEvent>(*metaView, "_viewReadyGE");
+    metaView->_blackScoresGE = Core::Events::PrivateChannel<GameEvent>(*metaView, "_blackScoresGE");
+    metaView->_blueScoresGE = Core::Events::PrivateChannel<GameEvent>(*metaView, "_blueScoresGE");
+    metaView->_redScoresGE = Core::Events::PrivateChannel<GameEvent>(*metaView, "_redScoresGE");
     layers.activeMapIndex = db.GetOrCreate<Core::Variables::IntVariable>(AssetPaths::kActiveMapIndex);
     metaView->_activeMapIndex.UseConstant = false;
     metaView->_activeMapIndex.Variable = layers.activeMapIndex;
     metaView->_spawnStorage = db.Get<Chars::CharStorage>(AssetPaths::kCharStorage);
 
-    metaVm->_spawnGE = std::make_shared<GenericBoolT0GameEvent>();
-    metaVm->_releaseGE = std::make_shared<GameEvent>();
-    metaVm->_destroyGE = std::make_shared<GameEvent>();
-    metaVm->_leftPressedGE = std::make_shared<GameEvent>();
-    metaVm->_leftReleasedGE = std::make_shared<GameEvent>();
-    metaVm->_rightPressedGE = std::make_shared<GameEvent>();
-    metaVm->_rightReleasedGE = std::make_shared<GameEvent>();
-    metaVm->_botActiveGE = std::make_shared<GenericBoolT0GameEvent>();
-    metaVm->_lockCharsGE = std::make_shared<GameEvent>();
-    metaVm->_unlockCharsGE = std::make_shared<GameEvent>();
-    metaVm->_modelInitedGE = std::make_shared<ScriptableObjects::Events::GenericCharsMetaModelT0GameEvent>();
+    metaVm->_spawnGE = Core::Events::PrivateChannel<GenericBoolT0GameEvent>(*metaVm, "_spawnGE");
+    metaVm->_releaseGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_releaseGE");
+    metaVm->_destroyGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_destroyGE");
+    metaVm->_leftPressedGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_leftPressedGE");
+    metaVm->_leftReleasedGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_leftReleasedGE");
+    metaVm->_rightPressedGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_rightPressedGE");
+    metaVm->_rightReleasedGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_rightReleasedGE");
+    metaVm->_botActiveGE = Core::Events::PrivateChannel<GenericBoolT0GameEvent>(*metaVm, "_botActiveGE");
+    metaVm->_lockCharsGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_lockCharsGE");
+    metaVm->_unlockCharsGE = Core::Events::PrivateChannel<GameEvent>(*metaVm, "_unlockCharsGE");
+    metaVm->_modelInitedGE = Core::Events::PrivateChannel<ScriptableObjects::Events::GenericCharsMetaModelT0GameEvent>(
+        *metaVm, "_modelInitedGE");
     layers.metaModelInitedGE = metaVm->_modelInitedGE;
 
     Wire(vm->_modelInitedGE).To(metaView, &CharsMetaView::OnModelInitedCallback);

@@ -18,14 +18,23 @@
 namespace Engine {
 
 // An asset that knows the path it is registered under (a channel names itself
-// in the raise trace with it). Empty for one made outside the database.
+// in the raise trace with it). Empty for one made outside the database, which
+// may carry a private name instead.
 class NamedAsset {
 public:
     const std::string& AssetPath() const { return _assetPath; }
+    // A name for logs only, for an asset made outside the database (a channel
+    // one widget or rig makes for itself): "Owner/field". It is kept apart
+    // from the asset path, so no lookup ever finds the asset by it.
+    void SetPrivateName(const std::string& name) { _privateName = "~" + name; }
+    // What logs call the asset: its asset path, else "~" and its private
+    // name, else empty.
+    const std::string& LogName() const { return _assetPath.empty() ? _privateName : _assetPath; }
 
 private:
     friend class AssetDatabase;
     std::string _assetPath;
+    std::string _privateName;
 };
 
 class AssetDatabase {

@@ -1,7 +1,7 @@
 // The raise trace (--trace-events): one log line per raise, naming the firer,
-// the channel (its asset path) and the objects whose listeners hear it, newest
-// first, so the route of a request and its completion across the layers can
-// be read in the log. Off by default; when off a raise only tests one flag.
+// the channel and the objects whose listeners hear it, newest first, so the
+// route of a request and its completion across the layers can be read in the
+// log. Off by default; when off a raise only tests one flag.
 #pragma once
 #include <fmt/format.h>
 
@@ -17,8 +17,10 @@ public:
     static void SetEnabled(bool on) { _enabled = on; }
     static bool Enabled() { return _enabled; }
 
-    // `channel` is the channel's asset path, empty for a channel private to
-    // one widget or rig (made without the asset database).
+    // `channel` is the channel's asset path; for a channel private to one
+    // widget or rig (made without the asset database) "~Owner/field", the
+    // object holding it and its member (PrivateChannel.h); empty for a
+    // private one nobody named, shown as "(private channel)".
     template <class List>
     static void Raised(const std::string& firer, const std::string& channel, const List& listeners) {
         fmt::memory_buffer names;

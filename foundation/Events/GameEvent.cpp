@@ -7,7 +7,7 @@
 namespace Core::Events {
 
 void GameEvent::Raise(const std::string& firer) {
-    if (EventTrace::Enabled()) EventTrace::Raised(firer, AssetPath(), eventListeners);
+    if (EventTrace::Enabled()) EventTrace::Raised(firer, LogName(), eventListeners);
     eventListeners.RaiseNewestFirst([](GameEventListener* l) { l->OnEventRaised(); });
 }
 

@@ -42,7 +42,7 @@ public:
     // recently registered first. `firer` names the raiser; the raise trace
     // shows it.
     void Raise(T value, const std::string& firer) {
-        if (EventTrace::Enabled()) EventTrace::Raised(firer, AssetPath(), eventListeners);
+        if (EventTrace::Enabled()) EventTrace::Raised(firer, LogName(), eventListeners);
         eventListeners.RaiseNewestFirst([&value](Listener* l) { l->OnEventRaised(value); });
     }
     void RegisterListener(Listener* listener) { eventListeners.Add(listener); }

@@ -28,13 +28,13 @@ BuiltScreen BuildGamePlayScreen(Engine::SceneObject* parent, const ScreenReadyCh
     using MVM = MetaViewModels::GamePlayPanelViewModel;
     BuiltScreen screen = NewScreen(parent, "GamePlay");
     auto meta = BuildSingleMeta<MV, MVM>(screen, "GamePlay", ready.gamePlay, &MVM::_modelInitedGE);
-    meta.view->_pauseButtonClickedGE = NewChannel();
+    meta.view->_pauseButtonClickedGE = NewChannel(*meta.view, "_pauseButtonClickedGE");
     Wire(meta.view->_pauseButtonClickedGE).To(meta.viewModel, &MVM::PauseButtonClickedCallback);
 
     auto widget = WidgetScreens::GamePlay(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_panelModelGE = NewShowHideModelChannel();
-    vm->_buttonModelGE = NewButtonModelChannel();
+    vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
+    vm->_buttonModelGE = NewButtonModelChannel(*vm, "_buttonModelGE");
     Wire(vm->_panelModelGE).To(meta.view, &MV::PanelShowHideModelInitializedCallback);
     Wire(vm->_buttonModelGE).To(meta.view, &MV::PauseButtonClickableModelInitializedCallback);
     AddWidget(screen, widget.panel, vm);
@@ -49,8 +49,8 @@ BuiltScreen BuildPlayerButtonScreen(Engine::SceneObject* parent, const ScreenRea
     for (int p = 0; p < 2; ++p) {
         auto widget = WidgetScreens::PlayerButton(parent->GetScene(), players[p], screen.root);
         auto* vm = widget.viewModel;
-        vm->_panelModelGE = NewShowHideModelChannel();
-        vm->_buttonModelGE = NewButtonModelChannel();
+        vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
+        vm->_buttonModelGE = NewButtonModelChannel(*vm, "_buttonModelGE");
         Wire(vm->_panelModelGE).To(meta.views[p], &MV::PanelShowHideModelInitializedCallback);
         Wire(vm->_buttonModelGE).To(meta.views[p], &MV::PauseButtonClickableModelInitializedCallback);
         AddWidget(screen, widget.panel, vm);
@@ -67,7 +67,7 @@ BuiltScreen BuildPlayerButtonArrowScreen(Engine::SceneObject* parent, const Scre
     for (int p = 0; p < 2; ++p) {
         auto widget = WidgetScreens::PlayerButtonArrow(parent->GetScene(), players[p], screen.root);
         auto* vm = widget.viewModel;
-        vm->_panelModelGE = NewShowHideModelChannel();
+        vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
         Wire(vm->_panelModelGE).To(meta.views[p], &MV::PanelShowHideModelInitializedCallback);
         // The success tick goes straight from the meta view to the panel.
         Wire(meta.views[p]->_showOKGE).To(widget.panel, &Panel::ShowSuccessIconCallback);
@@ -86,7 +86,7 @@ BuiltScreen BuildPrompt(Engine::SceneObject* parent, const std::string& name,
     BuiltScreen screen = NewScreen(parent, name);
     auto meta = BuildSingleMeta<MV, MVM>(screen, name, readyChannel, &MVM::_modelInitedGE);
     auto widget = widgetOf(parent->GetScene(), screen.root);
-    widget.viewModel->_panelModelGE = NewShowHideModelChannel();
+    widget.viewModel->_panelModelGE = NewShowHideModelChannel(*widget.viewModel, "_panelModelGE");
     Wire(widget.viewModel->_panelModelGE).To(meta.view, &MV::PanelShowHideModelInitializedCallback);
     AddWidget(screen, widget.panel, widget.viewModel);
     return screen;
@@ -114,13 +114,13 @@ BuiltScreen BuildRetryButtonScreen(Engine::SceneObject* parent, const ScreenRead
     using MVM = MetaViewModels::RetryButtonPopupViewModel;
     BuiltScreen screen = NewScreen(parent, "RetryButton");
     auto meta = BuildSingleMeta<MV, MVM>(screen, "RetryButton", ready.retryButton, &MVM::metaModelInitedGE);
-    meta.view->_buttonClickedGE = NewChannel();
+    meta.view->_buttonClickedGE = NewChannel(*meta.view, "_buttonClickedGE");
     Wire(meta.view->_buttonClickedGE).To(meta.viewModel, &MVM::RetryButtonClickedCallback);
 
     auto widget = WidgetScreens::RetryButton(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_panelModelGE = NewShowHideModelChannel();
-    vm->_buttonModelGE = NewButtonModelChannel();
+    vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
+    vm->_buttonModelGE = NewButtonModelChannel(*vm, "_buttonModelGE");
     Wire(vm->_panelModelGE).To(meta.view, &MV::PanelShowHideModelInitializedCallback);
     Wire(vm->_buttonModelGE).To(meta.view, &MV::RetryButtonClickableModelInitializedCallback);
     AddWidget(screen, widget.panel, vm);
@@ -132,13 +132,13 @@ BuiltScreen BuildWelcomeScreen(Engine::SceneObject* parent, const ScreenReadyCha
     using MVM = MetaViewModels::WelcomePopupViewModel;
     BuiltScreen screen = NewScreen(parent, "Welcome");
     auto meta = BuildSingleMeta<MV, MVM>(screen, "Welcome", ready.welcome, &MVM::_modelInitedGE);
-    meta.view->_buttonClickedGE = NewChannel();
+    meta.view->_buttonClickedGE = NewChannel(*meta.view, "_buttonClickedGE");
     Wire(meta.view->_buttonClickedGE).To(meta.viewModel, &MVM::OkayButtonClickedCallback);
 
     auto widget = WidgetScreens::Welcome(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_panelModelGE = NewShowHideModelChannel();
-    vm->_buttonModelGE = NewButtonModelChannel();
+    vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
+    vm->_buttonModelGE = NewButtonModelChannel(*vm, "_buttonModelGE");
     Wire(vm->_panelModelGE).To(meta.view, &MV::PanelShowHideModelInitializedCallback);
     Wire(vm->_buttonModelGE).To(meta.view, &MV::ButtonClickableModelInitializedCallback);
     AddWidget(screen, widget.panel, vm);
@@ -150,9 +150,9 @@ BuiltScreen BuildPauseScreen(Engine::SceneObject* parent, const ScreenReadyChann
     auto meta = BuildPauseMeta(screen, ready);
     auto widget = WidgetScreens::Pause(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_panelModelGE = NewShowHideModelChannel();
-    vm->_mainButtonModelGE = NewButtonModelChannel();
-    vm->_resumeButtonModelGE = NewButtonModelChannel();
+    vm->_panelModelGE = NewShowHideModelChannel(*vm, "_panelModelGE");
+    vm->_mainButtonModelGE = NewButtonModelChannel(*vm, "_mainButtonModelGE");
+    vm->_resumeButtonModelGE = NewButtonModelChannel(*vm, "_resumeButtonModelGE");
     Wire(vm->_panelModelGE).To(meta.view, &PausePopupMetaView::PopupShowHideModelInitializedCallback);
     Wire(vm->_mainButtonModelGE).To(meta.view, &PausePopupMetaView::MainButtonClickableModelInitializedCallback);
     Wire(vm->_resumeButtonModelGE).To(meta.view, &PausePopupMetaView::ResumeButtonClickableModelInitializedCallback);

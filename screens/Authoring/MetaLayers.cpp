@@ -17,9 +17,13 @@ MetaPair<PausePopupMetaView, ViewModel::PausePopupViewModel> BuildPauseMeta(Buil
     MetaPair<PausePopupMetaView, MVM> meta{vObject->AddComponent<PausePopupMetaView>(), vmObject->AddComponent<MVM>()};
     auto* vm = meta.viewModel;
     auto* v = meta.view;
-    for (auto* ge : {&vm->_showGE, &vm->_hideGE, &v->_popupShowedGE, &v->_popupHidedGE, &v->_mainClickedGE,
-                     &v->_resumeClickedGE, &v->_viewReadyGE})
-        *ge = NewChannel();
+    vm->_showGE = NewChannel(*vm, "_showGE");
+    vm->_hideGE = NewChannel(*vm, "_hideGE");
+    v->_popupShowedGE = NewChannel(*v, "_popupShowedGE");
+    v->_popupHidedGE = NewChannel(*v, "_popupHidedGE");
+    v->_mainClickedGE = NewChannel(*v, "_mainClickedGE");
+    v->_resumeClickedGE = NewChannel(*v, "_resumeClickedGE");
+    v->_viewReadyGE = NewChannel(*v, "_viewReadyGE");
     vm->_modelInitedGE = ready.pause;
     Wire(vm->_showGE).To(v, &PausePopupMetaView::ShowPopupCallback);
     Wire(vm->_hideGE).To(v, &PausePopupMetaView::HidePopupCallback);
@@ -40,15 +44,20 @@ PlayerButtonMeta BuildPlayerButtonMeta(BuiltScreen& screen, const ScreenReadyCha
     auto* vmObject = Child(screen.root, "PlayerButtonMetaViewModel");
     meta.viewModel = vmObject->AddComponent<VM>();
     auto* vm = meta.viewModel;
-    for (auto* ge : {&vm->_showBlueGE, &vm->_hideBlueGE, &vm->_showRedGE, &vm->_hideRedGE}) *ge = NewChannel();
+    vm->_showBlueGE = NewChannel(*vm, "_showBlueGE");
+    vm->_hideBlueGE = NewChannel(*vm, "_hideBlueGE");
+    vm->_showRedGE = NewChannel(*vm, "_showRedGE");
+    vm->_hideRedGE = NewChannel(*vm, "_hideRedGE");
     vm->_modelInitedGE = ready.playerButton;
     screen.metaViewModels.push_back(vmObject);
     for (int p = 0; p < 2; ++p) {
         auto* vObject = Child(screen.root, p == 0 ? "BluePlayerButtonMetaView" : "RedPlayerButtonMetaView");
         auto* v = meta.views[p] = vObject->AddComponent<V>();
-        for (auto* ge : {&v->_viewShowedGE, &v->_viewHidedGE, &v->_viewReadyGE, &v->_buttonPressedGE,
-                         &v->_buttonReleasedGE})
-            *ge = NewChannel();
+        v->_viewShowedGE = NewChannel(*v, "_viewShowedGE");
+        v->_viewHidedGE = NewChannel(*v, "_viewHidedGE");
+        v->_viewReadyGE = NewChannel(*v, "_viewReadyGE");
+        v->_buttonPressedGE = NewChannel(*v, "_buttonPressedGE");
+        v->_buttonReleasedGE = NewChannel(*v, "_buttonReleasedGE");
         screen.metaViews.push_back(vObject);
     }
     auto* blue = meta.views[0];
@@ -77,15 +86,21 @@ PlayerButtonArrowMeta BuildPlayerButtonArrowMeta(BuiltScreen& screen, const Scre
     auto* vmObject = Child(screen.root, "PlayerButtonArrowMetaViewModel");
     meta.viewModel = vmObject->AddComponent<VM>();
     auto* vm = meta.viewModel;
-    for (auto* ge : {&vm->_showBlueGE, &vm->_showBlueOkayGE, &vm->_hideBlueGE, &vm->_showRedGE, &vm->_showRedOkayGE,
-                     &vm->_hideRedGE})
-        *ge = NewChannel();
+    vm->_showBlueGE = NewChannel(*vm, "_showBlueGE");
+    vm->_showBlueOkayGE = NewChannel(*vm, "_showBlueOkayGE");
+    vm->_hideBlueGE = NewChannel(*vm, "_hideBlueGE");
+    vm->_showRedGE = NewChannel(*vm, "_showRedGE");
+    vm->_showRedOkayGE = NewChannel(*vm, "_showRedOkayGE");
+    vm->_hideRedGE = NewChannel(*vm, "_hideRedGE");
     vm->_modelInitedGE = ready.playerButtonArrow;
     screen.metaViewModels.push_back(vmObject);
     for (int p = 0; p < 2; ++p) {
         auto* vObject = Child(screen.root, p == 0 ? "BluePlayerButtonArrowMetaView" : "RedPlayerButtonArrowMetaView");
         auto* v = meta.views[p] = vObject->AddComponent<V>();
-        for (auto* ge : {&v->_viewShowedGE, &v->_viewHidedGE, &v->_viewReadyGE, &v->_showOKGE}) *ge = NewChannel();
+        v->_viewShowedGE = NewChannel(*v, "_viewShowedGE");
+        v->_viewHidedGE = NewChannel(*v, "_viewHidedGE");
+        v->_viewReadyGE = NewChannel(*v, "_viewReadyGE");
+        v->_showOKGE = NewChannel(*v, "_showOKGE");
         screen.metaViews.push_back(vObject);
     }
     auto* blue = meta.views[0];
@@ -112,12 +127,21 @@ ScoreStarsHolderMeta BuildScoreStarsHolderMeta(BuiltScreen& screen, const Screen
     auto* vmObject = Child(screen.root, "ScoreStarsHolderMetaViewModel");
     meta.viewModel = vmObject->AddComponent<VM>();
     auto* vm = meta.viewModel;
-    for (auto* ge : {&vm->_showHolderBlackGE, &vm->_hideHolderBlackGE, &vm->_showHolderBlueGE, &vm->_hideHolderBlueGE,
-                     &vm->_showHolderRedGE, &vm->_hideHolderRedGE, &vm->_showBlackScoreStarGE,
-                     &vm->_showBlueScoreStarGE, &vm->_showRedScoreStarGE, &vm->_showBlackScoreStarEffectGE,
-                     &vm->_showBlueScoreStarEffectGE, &vm->_showRedScoreStarEffectGE, &vm->_resetBlackGE,
-                     &vm->_resetBlueGE, &vm->_resetRedGE})
-        *ge = NewChannel();
+    vm->_showHolderBlackGE = NewChannel(*vm, "_showHolderBlackGE");
+    vm->_hideHolderBlackGE = NewChannel(*vm, "_hideHolderBlackGE");
+    vm->_showHolderBlueGE = NewChannel(*vm, "_showHolderBlueGE");
+    vm->_hideHolderBlueGE = NewChannel(*vm, "_hideHolderBlueGE");
+    vm->_showHolderRedGE = NewChannel(*vm, "_showHolderRedGE");
+    vm->_hideHolderRedGE = NewChannel(*vm, "_hideHolderRedGE");
+    vm->_showBlackScoreStarGE = NewChannel(*vm, "_showBlackScoreStarGE");
+    vm->_showBlueScoreStarGE = NewChannel(*vm, "_showBlueScoreStarGE");
+    vm->_showRedScoreStarGE = NewChannel(*vm, "_showRedScoreStarGE");
+    vm->_showBlackScoreStarEffectGE = NewChannel(*vm, "_showBlackScoreStarEffectGE");
+    vm->_showBlueScoreStarEffectGE = NewChannel(*vm, "_showBlueScoreStarEffectGE");
+    vm->_showRedScoreStarEffectGE = NewChannel(*vm, "_showRedScoreStarEffectGE");
+    vm->_resetBlackGE = NewChannel(*vm, "_resetBlackGE");
+    vm->_resetBlueGE = NewChannel(*vm, "_resetBlueGE");
+    vm->_resetRedGE = NewChannel(*vm, "_resetRedGE");
     vm->_modelInitedGE = ready.scoreStarsHolder;
     screen.metaViewModels.push_back(vmObject);
     static const char* kNames[3] = {"BlackScoreStarsHolderMetaView", "BlueScoreStarsHolderMetaView",
@@ -125,9 +149,12 @@ ScoreStarsHolderMeta BuildScoreStarsHolderMeta(BuiltScreen& screen, const Screen
     for (int c = 0; c < 3; ++c) {
         auto* vObject = Child(screen.root, kNames[c]);
         auto* v = meta.views[c] = vObject->AddComponent<V>();
-        for (auto* ge : {&v->_viewShowedGE, &v->_viewHidedGE, &v->_scoreShowedGE, &v->_scoreEffectShowedGE,
-                         &v->_resetHolderGE, &v->_viewReadyGE})
-            *ge = NewChannel();
+        v->_viewShowedGE = NewChannel(*v, "_viewShowedGE");
+        v->_viewHidedGE = NewChannel(*v, "_viewHidedGE");
+        v->_scoreShowedGE = NewChannel(*v, "_scoreShowedGE");
+        v->_scoreEffectShowedGE = NewChannel(*v, "_scoreEffectShowedGE");
+        v->_resetHolderGE = NewChannel(*v, "_resetHolderGE");
+        v->_viewReadyGE = NewChannel(*v, "_viewReadyGE");
         screen.metaViews.push_back(vObject);
     }
     // Per colour: the model's commands into that colour's meta view, and its

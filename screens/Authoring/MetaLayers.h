@@ -10,6 +10,7 @@
 
 #include "engine/core/Scene.h"
 #include "screens/Authoring/ScreenReadyChannels.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "foundation/Events/Wire.h"
 #include "screens/View/GamePlay/PlayerButtonArrowPopupMetaView.h"
 #include "screens/View/GamePlay/PlayerButtonPopupMetaView.h"
@@ -32,12 +33,18 @@ struct BuiltScreen {
     std::vector<Engine::SceneObject*> views, metaViews, viewModels, metaViewModels;
 };
 
-inline std::shared_ptr<Core::Events::GameEvent> NewChannel() { return std::make_shared<Core::Events::GameEvent>(); }
-inline std::shared_ptr<ScriptableObjects::Events::GenericShowHideModelT0GameEvent> NewShowHideModelChannel() {
-    return std::make_shared<ScriptableObjects::Events::GenericShowHideModelT0GameEvent>();
+// The channels one screen makes for itself, named "<owner's object>/<field>"
+// in the raise trace (foundation/Events/PrivateChannel.h).
+inline std::shared_ptr<Core::Events::GameEvent> NewChannel(const Engine::Component& owner, const char* field) {
+    return Core::Events::PrivateChannel(owner, field);
 }
-inline std::shared_ptr<ScriptableObjects::Events::GenericClickableModelT0GameEvent> NewButtonModelChannel() {
-    return std::make_shared<ScriptableObjects::Events::GenericClickableModelT0GameEvent>();
+inline std::shared_ptr<ScriptableObjects::Events::GenericShowHideModelT0GameEvent> NewShowHideModelChannel(
+    const Engine::Component& owner, const char* field) {
+    return Core::Events::PrivateChannel<ScriptableObjects::Events::GenericShowHideModelT0GameEvent>(owner, field);
+}
+inline std::shared_ptr<ScriptableObjects::Events::GenericClickableModelT0GameEvent> NewButtonModelChannel(
+    const Engine::Component& owner, const char* field) {
+    return Core::Events::PrivateChannel<ScriptableObjects::Events::GenericClickableModelT0GameEvent>(owner, field);
 }
 // The root of one screen, filling its parent; the meta half goes first under
 // it, so its listeners are on before the widget view models announce.
@@ -72,12 +79,12 @@ MetaPair<MV, MVM> BuildSingleMeta(BuiltScreen& screen, const std::string& name,
     auto* vmObject = Child(screen.root, name + "MetaViewModel");
     auto* vObject = Child(screen.root, name + "MetaView");
     MetaPair<MV, MVM> meta{vObject->AddComponent<MV>(), vmObject->AddComponent<MVM>()};
-    meta.viewModel->_showGE = NewChannel();
-    meta.viewModel->_hideGE = NewChannel();
+    meta.viewModel->_showGE = NewChannel(*meta.viewModel, "_showGE");
+    meta.viewModel->_hideGE = NewChannel(*meta.viewModel, "_hideGE");
     meta.viewModel->*readyField = readyChannel;
-    meta.view->_viewShowedGE = NewChannel();
-    meta.view->_viewHidedGE = NewChannel();
-    meta.view->_viewReadyGE = NewChannel();
+    meta.view->_viewShowedGE = NewChannel(*meta.view, "_viewShowedGE");
+    meta.view->_viewHidedGE = NewChannel(*meta.view, "_viewHidedGE");
+    meta.view->_viewReadyGE = NewChannel(*meta.view, "_viewReadyGE");
     Wire(meta.viewModel->_showGE).To(meta.view, &MV::ShowViewCallback);
     Wire(meta.viewModel->_hideGE).To(meta.view, &MV::HideViewCallback);
     Wire(meta.view->_viewReadyGE).To(meta.viewModel, &MVM::MetaViewReadyCallback);
@@ -97,10 +104,19 @@ MetaPair<MV, MVM> BuildColourMeta(BuiltScreen& screen, const std::string& name,
     MetaPair<MV, MVM> meta{vObject->AddComponent<MV>(), vmObject->AddComponent<MVM>()};
     auto* vm = meta.viewModel;
     auto* v = meta.view;
-    for (auto* ge : {&vm->_showBlackGE, &vm->_hideBlackGE, &vm->_showBlueGE, &vm->_hideBlueGE, &vm->_showRedGE,
-                     &vm->_hideRedGE, &v->_blackViewShowedGE, &v->_blueViewShowedGE, &v->_redViewShowedGE,
-                     &v->_blackViewHidedGE, &v->_blueViewHidedGE, &v->_redViewHidedGE, &v->_viewReadyGE})
-        *ge = NewChannel();
+    vm->_showBlackGE = NewChannel(*vm, "_showBlackGE");
+    vm->_hideBlackGE = NewChannel(*vm, "_hideBlackGE");
+    vm->_showBlueGE = NewChannel(*vm, "_showBlueGE");
+    vm->_hideBlueGE = NewChannel(*vm, "_hideBlueGE");
+    vm->_showRedGE = NewChannel(*vm, "_showRedGE");
+    vm->_hideRedGE = NewChannel(*vm, "_hideRedGE");
+    v->_blackViewShowedGE = NewChannel(*v, "_blackViewShowedGE");
+    v->_blueViewShowedGE = NewChannel(*v, "_blueViewShowedGE");
+    v->_redViewShowedGE = NewChannel(*v, "_redViewShowedGE");
+    v->_blackViewHidedGE = NewChannel(*v, "_blackViewHidedGE");
+    v->_blueViewHidedGE = NewChannel(*v, "_blueViewHidedGE");
+    v->_redViewHidedGE = NewChannel(*v, "_redViewHidedGE");
+    v->_viewReadyGE = NewChannel(*v, "_viewReadyGE");
     vm->_modelInitedGE = readyChannel;
     Wire(vm->_showBlackGE).To(v, &MV::ShowBlackViewCallback);
     Wire(vm->_showBlueGE).To(v, &MV::ShowBlueViewCallback);

@@ -33,9 +33,9 @@ BuiltScreen BuildScoresScreen(Engine::SceneObject* parent, const ScreenReadyChan
     auto meta = BuildColourMeta<MV, MetaViewModels::ScoresPopupViewModel>(screen, "Scores", ready.scores);
     auto widget = WidgetScreens::Scores(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_blackModelGE = NewShowHideModelChannel();
-    vm->_blueModelGE = NewShowHideModelChannel();
-    vm->_redModelGE = NewShowHideModelChannel();
+    vm->_blackModelGE = NewShowHideModelChannel(*vm, "_blackModelGE");
+    vm->_blueModelGE = NewShowHideModelChannel(*vm, "_blueModelGE");
+    vm->_redModelGE = NewShowHideModelChannel(*vm, "_redModelGE");
     Wire(vm->_blackModelGE).To(meta.view, &MV::BlackPopupShowHideModelInitializedCallback);
     Wire(vm->_blueModelGE).To(meta.view, &MV::BluePopupShowHideModelInitializedCallback);
     Wire(vm->_redModelGE).To(meta.view, &MV::RedPopupShowHideModelInitializedCallback);
@@ -49,9 +49,9 @@ BuiltScreen BuildWinsStarScreen(Engine::SceneObject* parent, const ScreenReadyCh
     auto meta = BuildColourMeta<MV, MetaViewModels::WinsStarPopupViewModel>(screen, "WinsStar", ready.winsStar);
     auto widget = WidgetScreens::WinsStar(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_blackWinsModelGE = NewShowHideModelChannel();
-    vm->_blueWinsModelGE = NewShowHideModelChannel();
-    vm->_redWinsModelGE = NewShowHideModelChannel();
+    vm->_blackWinsModelGE = NewShowHideModelChannel(*vm, "_blackWinsModelGE");
+    vm->_blueWinsModelGE = NewShowHideModelChannel(*vm, "_blueWinsModelGE");
+    vm->_redWinsModelGE = NewShowHideModelChannel(*vm, "_redWinsModelGE");
     Wire(vm->_blackWinsModelGE).To(meta.view, &MV::BlackPopupShowHideModelInitializedCallback);
     Wire(vm->_blueWinsModelGE).To(meta.view, &MV::BluePopupShowHideModelInitializedCallback);
     Wire(vm->_redWinsModelGE).To(meta.view, &MV::RedPopupShowHideModelInitializedCallback);
@@ -65,9 +65,9 @@ BuiltScreen BuildWonScreen(Engine::SceneObject* parent, const ScreenReadyChannel
     auto meta = BuildColourMeta<MV, MetaViewModels::WonPopupViewModel>(screen, "Won", ready.won);
     auto widget = WidgetScreens::Won(parent->GetScene(), screen.root);
     auto* vm = widget.viewModel;
-    vm->_blackPopupModelGE = NewShowHideModelChannel();
-    vm->_bluePopupModelGE = NewShowHideModelChannel();
-    vm->_redPopupModelGE = NewShowHideModelChannel();
+    vm->_blackPopupModelGE = NewShowHideModelChannel(*vm, "_blackPopupModelGE");
+    vm->_bluePopupModelGE = NewShowHideModelChannel(*vm, "_bluePopupModelGE");
+    vm->_redPopupModelGE = NewShowHideModelChannel(*vm, "_redPopupModelGE");
     Wire(vm->_blackPopupModelGE).To(meta.view, &MV::BlackShowHideModelInitializedCallback);
     Wire(vm->_bluePopupModelGE).To(meta.view, &MV::BlueShowHideModelInitializedCallback);
     Wire(vm->_redPopupModelGE).To(meta.view, &MV::RedShowHideModelInitializedCallback);
@@ -84,9 +84,9 @@ BuiltScreen BuildScoreStarsHolderScreen(Engine::SceneObject* parent, const Scree
     for (int c = 0; c < 3; ++c) {
         auto widget = WidgetScreens::ScoreStarsHolder(parent->GetScene(), colours[c], screen.root);
         auto* vm = widget.viewModel;
-        vm->_holderModelGE = NewShowHideModelChannel();
-        vm->_scoreStarsModelGE = NewShowHideModelChannel();
-        vm->_scoreStarEffectsModelGE = NewShowHideModelChannel();
+        vm->_holderModelGE = NewShowHideModelChannel(*vm, "_holderModelGE");
+        vm->_scoreStarsModelGE = NewShowHideModelChannel(*vm, "_scoreStarsModelGE");
+        vm->_scoreStarEffectsModelGE = NewShowHideModelChannel(*vm, "_scoreStarEffectsModelGE");
         Wire(vm->_holderModelGE).To(meta.views[c], &MV::HolderPopupShowHideModelInitializedCallback);
         Wire(vm->_scoreStarsModelGE).To(meta.views[c], &MV::ScoreStarsShowHideModelInitializedCallback);
         Wire(vm->_scoreStarEffectsModelGE).To(meta.views[c], &MV::ScoreStarEffectsShowHideModelInitializedCallback);

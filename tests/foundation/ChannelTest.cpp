@@ -12,6 +12,7 @@
 #include "foundation/Events/GameEvent.h"
 #include "foundation/Events/GameEventListener.h"
 #include "foundation/Events/ModelReadyChannel.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "foundation/Events/Wire.h"
 #include "tests/support/TestGame.h"
 
@@ -214,13 +215,19 @@ TEST(ModelReadyTemplates, ListenerFailsWithTheKindsNameAndWireUsesTheKindsListen
 
 // The raise trace names the firer, the channel by its asset path and the
 // objects whose listeners hear it, newest first; a channel made outside the
-// database says it is private; with the trace off a raise logs nothing.
+// database shows its private name after a "~", or says it is private when
+// nobody named it; with the trace off a raise logs nothing.
 TEST_F(ChannelFixture, TraceNamesFirerChannelAndListenersOnlyWhenOn) {
-    channel = Engine::AssetDatabase::Instance().GetOrCreate<GameEvent>("Test/TracedChannel");
+    auto& db = Engine::AssetDatabase::Instance();
+    channel = db.GetOrCreate<GameEvent>("Test/TracedChannel");
     Listen("First");
     Listen("Second");
-    auto typed = Engine::AssetDatabase::Instance().GetOrCreate<Core::Events::GenericIntT0GameEvent>("Test/TracedInt");
+    auto typed = db.GetOrCreate<Core::Events::GenericIntT0GameEvent>("Test/TracedInt");
     auto priv = std::make_shared<GameEvent>();
+    auto* panel = t.scene().CreateObject("Panel");
+    panel->SetActive(false);  // a listener without a channel, never enabled
+    auto* owner = panel->AddComponent<GameEventListener>();
+    auto named = Core::Events::PrivateChannel<Core::Events::GenericBoolT0GameEvent>(*owner, "_shownGE");
 
     Testing::LogRecorder log;
     channel->Raise("Quiet");
@@ -230,11 +237,17 @@ TEST_F(ChannelFixture, TraceNamesFirerChannelAndListenersOnlyWhenOn) {
     channel->Raise("Raiser");
     typed->Raise(3, "Counter");
     priv->Raise("Widget");
+    named->Raise(true, "Panel");
     Core::Events::EventTrace::SetEnabled(false);
 
     EXPECT_TRUE(log.Contains("Event: Raiser raised \"Test/TracedChannel\" -> 2 listeners: Second, First")) << ::testing::PrintToString(log.infos);
     EXPECT_TRUE(log.Contains("Event: Counter raised \"Test/TracedInt\" -> 0 listeners"));
     EXPECT_TRUE(log.Contains("Event: Widget raised \"(private channel)\" -> 0 listeners"));
+    EXPECT_TRUE(log.Contains("Event: Panel raised \"~Panel/_shownGE\" -> 0 listeners"));
+    // A private name is no asset path: no lookup finds the channel by it.
+    EXPECT_TRUE(named->AssetPath().empty());
+    EXPECT_FALSE(db.Has("~Panel/_shownGE"));
+    EXPECT_FALSE(db.Has("Panel/_shownGE"));
     EXPECT_EQ(heard, (std::vector<std::string>{"Second", "First", "Second", "First"}));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIButton.h"
 #include "foundation/Dispatch/MainThreadDispatcher.h"
+#include "foundation/Events/EventTrace.h"
 #include "foundation/Variables/IntVariable.h"
 #include "platform/PlatformSettings.h"
 #include "scenes/Game/GameParts.h"
@@ -174,6 +175,39 @@ TEST_F(GameFlow, PauseThenResumeContinuesTheRoundPauseThenMainTearsDown) {
     t.Step(2);
     EXPECT_EQ(t.scene().FindWithTag("Player"), nullptr) << "the wrestlers are gone";
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// With the raise trace on, a pause and resume reads as a route of named
+// channels: the popup's show and its completion by their owners' members, the
+// input switch by its asset path, and no channel left unnamed on the way.
+TEST_F(GameFlow, APlayedPauseNamesEveryChannelOfItsRouteInTheTrace) {
+    Load();
+    ASSERT_TRUE(ReachPlay());
+    struct TraceOn {
+        TraceOn() { Core::Events::EventTrace::SetEnabled(true); }
+        ~TraceOn() { Core::Events::EventTrace::SetEnabled(false); }
+    } traceOn;
+    ASSERT_TRUE(TapWhenReady("HUDPauseButton"));
+    ASSERT_TRUE(TapWhenReady("PauseResumeButton"));
+    ASSERT_TRUE(StepUntil([&] { return InState("GPSM", "IdleState") && Hears("HUDPauseButton"); }));
+
+    const auto paused = std::find(log.infos.begin(), log.infos.end(), "GPSM: PauseState");
+    ASSERT_NE(paused, log.infos.end());
+    int raises = 0;
+    for (auto it = paused; it != log.infos.end(); ++it) {
+        if (it->rfind("Event: ", 0) != 0) continue;
+        ++raises;
+        EXPECT_EQ(it->find("(private channel)"), std::string::npos) << *it;
+    }
+    EXPECT_GT(raises, 20);
+    for (const char* line : {
+             "Event: PauseMetaViewModel raised \"~PauseMetaViewModel/_showGE\" -> 1 listener: PauseMetaView",
+             "Event: PauseMetaView raised \"~PauseMetaView/_popupShowedGE\" -> 1 listener: PauseMetaViewModel",
+             "Event: PauseState raised \"UI/UIIsClickable\" -> 1 listener: UICameraManager",
+             "Event: PauseResumeButton raised \"~PauseResumeButton/_buttonClickGE\" -> 1 listener: PauseViewModel",
+             "Event: PauseMetaView raised \"~PauseMetaView/_popupHidedGE\" -> 1 listener: PauseMetaViewModel",
+         })
+        EXPECT_TRUE(std::find(paused, log.infos.end(), line) != log.infos.end()) << line;
 }
 
 TEST_F(GameFlow, TheRateUsPromptIsDueOnEveryFourthMatchStart) {

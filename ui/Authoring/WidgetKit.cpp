@@ -77,10 +77,10 @@ View::GenericButtonComponent* WidgetKit::Button(Scene& scene, SceneObject* paren
     }
     auto* button = o->AddComponent<View::GenericButtonComponent>();
     button->_effectObject = face;
-    button->_buttonClickGE = NewChannel();
-    button->_pressedGE = NewChannel();
-    button->_releasedGE = NewChannel();
-    button->_enteredNormalGE = NewChannel();
+    button->_buttonClickGE = NewChannel(*button, "_buttonClickGE");
+    button->_pressedGE = NewChannel(*button, "_pressedGE");
+    button->_releasedGE = NewChannel(*button, "_releasedGE");
+    button->_enteredNormalGE = NewChannel(*button, "_enteredNormalGE");
     return button;
 }
 

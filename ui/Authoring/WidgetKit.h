@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIGraphics.h"
 #include "foundation/Events/GameEvent.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "ui/View/GenericButtonComponent.h"
 
 namespace UI::Authoring {
@@ -72,7 +73,14 @@ public:
     static View::GenericButtonComponent* Button(Engine::Scene& scene, Engine::SceneObject* parent,
                                                 const std::string& name, const Placement& at, const ButtonLook& look);
 
-    static Channel NewChannel() { return std::make_shared<Core::Events::GameEvent>(); }
+    // A channel private to `owner`, named "<owner's object>/<field>" in the
+    // raise trace (foundation/Events/PrivateChannel.h).
+    static Channel NewChannel(const Engine::Component& owner, const char* field) {
+        return Core::Events::PrivateChannel(owner, field);
+    }
+    static Channel NewChannel(const Engine::SceneObject& owner, const char* field) {
+        return Core::Events::PrivateChannel(owner.name + "/" + field);
+    }
     // A listener on `host` that calls `response` when `channel` is raised.
     static void Listen(Engine::SceneObject* host, const Channel& channel, std::function<void()> response);
 };

@@ -46,15 +46,17 @@ VM* AddViewModel(Scene& s, SceneObject* root, const std::string& name) {
 // The panel's completion channels, heard by the view model.
 template <class P>
 void PanelChannels(P* panel, SceneObject* host, std::function<void()> showed, std::function<void()> hided) {
-    panel->_allShowedGE = K::NewChannel();
-    panel->_allHidedGE = K::NewChannel();
+    panel->_allShowedGE = K::NewChannel(*panel, "_allShowedGE");
+    panel->_allHidedGE = K::NewChannel(*panel, "_allHidedGE");
     K::Listen(host, panel->_allShowedGE, std::move(showed));
     K::Listen(host, panel->_allHidedGE, std::move(hided));
 }
 
-// A view model command channel, heard by the panel.
-void Command(SceneObject* host, std::shared_ptr<Core::Events::GameEvent>& field, std::function<void()> op) {
-    field = K::NewChannel();
+// A view model command channel, heard by the panel; `fieldName` names it
+// after the view model's member.
+void Command(SceneObject* host, std::shared_ptr<Core::Events::GameEvent>& field, const char* fieldName,
+             std::function<void()> op) {
+    field = K::NewChannel(*host, fieldName);
     K::Listen(host, field, std::move(op));
 }
 
@@ -141,8 +143,8 @@ Widget<AskTosPanel, AskTosPanelViewModel> WidgetScreens::TOS(Scene& s, SceneObje
 
     auto* vm = AddViewModel<AskTosPanelViewModel>(s, root, "TOS");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPanelGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePanelGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPanelGE, "_showPanelGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePanelGE, "_hidePanelGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PanelShowedCallback(); }, [vm] { vm->PanelHidedCallback(); });
     ButtonEvents(host, panel->_acceptButton, [vm] { vm->ButtonPressedCallback(); },
                  [vm] { vm->ButtonReleasedCallback(); }, [vm] { vm->ButtonEnteredNormalStateCallback(); },
@@ -165,8 +167,8 @@ Widget<LoadingPopup, LoadingPopupViewModel> WidgetScreens::Loading(Scene& s, Sce
 
     auto* vm = AddViewModel<LoadingPopupViewModel>(s, root, "Loading");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     return {root, panel, vm};
 }
 
@@ -209,8 +211,8 @@ Widget<MainPanel, MainPanelViewModel> WidgetScreens::Main(Scene& s, SceneObject*
 
     auto* vm = AddViewModel<MainPanelViewModel>(s, root, "Main");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PanelShowedCallback(); },
                   [vm, panel] {
                       vm->PanelHidedCallback();
@@ -248,8 +250,8 @@ Widget<RateusPopup, RateUsPopupViewModel> WidgetScreens::RateUs(Scene& s, SceneO
 
     auto* vm = AddViewModel<RateUsPopupViewModel>(s, root, "RateUs");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     ButtonEvents(host, panel->_rateButton, [vm] { vm->RateButtonPressedCallback(); },
                  [vm] { vm->RateButtonReleasedCallback(); }, [vm] { vm->RateButtonEnteredNormalStateCallback(); },
@@ -268,8 +270,8 @@ Widget<PauseButtonPopup, GamePlayPanelViewModel> WidgetScreens::GamePlay(Scene& 
     panel->_pauseButton->GetComponent<UIButton>()->padStart = true;
     auto* vm = AddViewModel<GamePlayPanelViewModel>(s, root, "GamePlay");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPauseButtonGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePauseButtonGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPauseButtonGE, "_showPauseButtonGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePauseButtonGE, "_hidePauseButtonGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PauseButtonShowedCallback(); }, [vm] { vm->PauseButtonHidedCallback(); });
     ButtonEvents(host, panel->_pauseButton, [vm] { vm->PauseButtonPressedCallback(); },
                  [vm] { vm->PauseButtonReleasedCallback(); }, [vm] { vm->PauseButtonEnteredNormalStateCallback(); },
@@ -305,8 +307,8 @@ Widget<PlayerButtonPopup, GenericButtonPopupViewModel> WidgetScreens::PlayerButt
     K::Label(s, hint->_pad, guide.padButton, guide.keysSize, guide.keysColor);
     auto* vm = AddViewModel<GenericButtonPopupViewModel>(s, root, name + "PlayerButton");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showButtonGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hideButtonGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showButtonGE, "_showButtonGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hideButtonGE, "_hideButtonGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     ButtonEvents(host, panel->_playerButton, [vm] { vm->ButtonPressedCallback(); },
                  [vm] { vm->ButtonReleasedCallback(); }, [vm] { vm->ButtonEnteredNormalStateCallback(); },
@@ -344,8 +346,8 @@ Widget<PlayerButtonArrowPopup, ButtonArrowViewModel> WidgetScreens::PlayerButton
 
     auto* vm = AddViewModel<ButtonArrowViewModel>(s, root, name + "PlayerButtonArrow");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPanelGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePanelGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPanelGE, "_showPanelGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePanelGE, "_hidePanelGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PanelShowedCallback(); }, [vm] { vm->PanelHidedCallback(); });
     return {root, panel, vm};
 }
@@ -360,8 +362,8 @@ Widget<GameGenericInfoPopup, VM> Prompt(Scene& s, SceneObject* parent, const std
     panel->_message = message(s, root);
     auto* vm = AddViewModel<VM>(s, root, name);
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     return {root, panel, vm};
 }
@@ -411,8 +413,8 @@ Widget<GenericButtonPopup, RetryButtonPopupViewModel> WidgetScreens::RetryButton
                                {"PLAY AGAIN", Palette::Green, UIShape::RoundedRect, 44, kMainKeys, kRise});
     auto* vm = AddViewModel<RetryButtonPopupViewModel>(s, root, "RetryButton");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     ButtonEvents(host, panel->_button, [vm] { vm->ButtonPressedCallback(); }, [vm] { vm->ButtonReleasedCallback(); },
                  [vm] { vm->ButtonEnteredNormalStateCallback(); }, [vm] { vm->ButtonClickedCallback(); });
@@ -433,11 +435,11 @@ Widget<GameGenericWelcomePopup, WelcomePopupViewModel> WidgetScreens::Welcome(Sc
     auto* vm = AddViewModel<WelcomePopupViewModel>(s, root, "Welcome");
     SceneObject* host = &vm->Object();
     // Every match opens with this popup: it counts them for the first match's tip.
-    Command(host, vm->_showPopupGE, [panel, matches = MatchesBegun()] {
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel, matches = MatchesBegun()] {
         matches->ApplyChange(1);
         panel->OnShowPanelCallback();
     });
-    Command(host, vm->_hidePopupGE, [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->OnHidePanelCallback(); });
     PanelChannels(panel, host, [vm] { vm->WelcomePopupShowedCallback(); }, [vm] { vm->WelcomePopupHidedCallback(); });
     ButtonEvents(host, panel->_okeyButton, [vm] { vm->OkeyButtonPressedCallback(); },
                  [vm] { vm->OkeyButtonReleasedCallback(); }, [vm] { vm->OkeyButtonEnteredNormalStateCallback(); },
@@ -459,8 +461,8 @@ Widget<PausePopup, PausePopupViewModel> WidgetScreens::Pause(Scene& s, SceneObje
                                    {"MAIN MENU", {130, 130, 140, 255}, UIShape::RoundedRect, 38, {SDLK_m}});
     auto* vm = AddViewModel<PausePopupViewModel>(s, root, "Pause");
     SceneObject* host = &vm->Object();
-    Command(host, vm->_showPopupGE, [panel] { panel->ShowPopupCallback(); });
-    Command(host, vm->_hidePopupGE, [panel] { panel->HidePopupCallback(); });
+    Command(host, vm->_showPopupGE, "_showPopupGE", [panel] { panel->ShowPopupCallback(); });
+    Command(host, vm->_hidePopupGE, "_hidePopupGE", [panel] { panel->HidePopupCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     ButtonEvents(host, panel->_mainButton, [vm] { vm->MainButtonPressedCallback(); },
                  [vm] { vm->MainButtonReleasedCallback(); }, [vm] { vm->MainButtonEnteredIdleCallback(); },
@@ -482,6 +484,10 @@ ColourWidget<GameGenericInfoPopup, ScoresPopupViewModel> WidgetScreens::Scores(S
     std::array<std::shared_ptr<Core::Events::GameEvent>*, 3> hides{&vm->_hideBlackScoresPopupGE,
                                                                    &vm->_hideBlueScoresPopupGE,
                                                                    &vm->_hideRedScoresPopupGE};
+    const std::array<const char*, 3> showNames{
+        "_showBlackScoresPopupGE", "_showBlueScoresPopupGE", "_showRedScoresPopupGE"};
+    const std::array<const char*, 3> hideNames{
+        "_hideBlackScoresPopupGE", "_hideBlueScoresPopupGE", "_hideRedScoresPopupGE"};
     for (int i = 0; i < 3; ++i) {
         auto colour = static_cast<CharType>(i);
         std::string name = ColourName(colour);
@@ -494,8 +500,8 @@ ColourWidget<GameGenericInfoPopup, ScoresPopupViewModel> WidgetScreens::Scores(S
         for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         K::Label(s, &banner->Object(), text, 70, Palette::White)->shadowOffset = {0, 5};
         panel->_message = banner;
-        Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
-        Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
+        Command(host, *shows[i], showNames[i], [panel] { panel->OnShowPanelCallback(); });
+        Command(host, *hides[i], hideNames[i], [panel] { panel->OnHidePanelCallback(); });
         std::function<void()> showed, hided;
         switch (colour) {
             case CharType::Black:
@@ -584,19 +590,24 @@ StarHolderWidget WidgetScreens::ScoreStarsHolder(Scene& s, CharType colour, Scen
     panel->_starFourEffectObj = w.effects[3];
     panel->_starFiveEffectObj = w.effects[4];
 
-    Command(host, vm->_showScoreStarHolder, [panel] { panel->OnShowPanelCallback(); });
-    Command(host, vm->_hideScoreStarHolder, [panel] { panel->OnHidePanelCallback(); });
-    Command(host, vm->_resetScoreStarHolder, [panel] { panel->ResetPopupStarsCallback(); });
-    Command(host, vm->_showScoreStarOne, [panel] { panel->ShowStarOneCallback(); });
-    Command(host, vm->_showScoreStarTwo, [panel] { panel->ShowStarTwoCallback(); });
-    Command(host, vm->_showScoreStarThree, [panel] { panel->ShowStarThreeCallback(); });
-    Command(host, vm->_showScoreStarFour, [panel] { panel->ShowStarFourCallback(); });
-    Command(host, vm->_showScoreStarFive, [panel] { panel->ShowStarFiveCallback(); });
-    Command(host, vm->_showScoreStarEffectOne, [panel] { panel->ShowStarOneEffectCallback(); });
-    Command(host, vm->_showScoreStarEffectTwo, [panel] { panel->ShowStarTwoEffectCallback(); });
-    Command(host, vm->_showScoreStarEffectThree, [panel] { panel->ShowStarThreeEffectCallback(); });
-    Command(host, vm->_showScoreStarEffectFour, [panel] { panel->ShowStarFourEffectCallback(); });
-    Command(host, vm->_showScoreStarEffectFive, [panel] { panel->ShowStarFiveEffectCallback(); });
+    Command(host, vm->_showScoreStarHolder, "_showScoreStarHolder", [panel] { panel->OnShowPanelCallback(); });
+    Command(host, vm->_hideScoreStarHolder, "_hideScoreStarHolder", [panel] { panel->OnHidePanelCallback(); });
+    Command(host, vm->_resetScoreStarHolder, "_resetScoreStarHolder", [panel] { panel->ResetPopupStarsCallback(); });
+    Command(host, vm->_showScoreStarOne, "_showScoreStarOne", [panel] { panel->ShowStarOneCallback(); });
+    Command(host, vm->_showScoreStarTwo, "_showScoreStarTwo", [panel] { panel->ShowStarTwoCallback(); });
+    Command(host, vm->_showScoreStarThree, "_showScoreStarThree", [panel] { panel->ShowStarThreeCallback(); });
+    Command(host, vm->_showScoreStarFour, "_showScoreStarFour", [panel] { panel->ShowStarFourCallback(); });
+    Command(host, vm->_showScoreStarFive, "_showScoreStarFive", [panel] { panel->ShowStarFiveCallback(); });
+    Command(host, vm->_showScoreStarEffectOne, "_showScoreStarEffectOne",
+            [panel] { panel->ShowStarOneEffectCallback(); });
+    Command(host, vm->_showScoreStarEffectTwo, "_showScoreStarEffectTwo",
+            [panel] { panel->ShowStarTwoEffectCallback(); });
+    Command(host, vm->_showScoreStarEffectThree, "_showScoreStarEffectThree",
+            [panel] { panel->ShowStarThreeEffectCallback(); });
+    Command(host, vm->_showScoreStarEffectFour, "_showScoreStarEffectFour",
+            [panel] { panel->ShowStarFourEffectCallback(); });
+    Command(host, vm->_showScoreStarEffectFive, "_showScoreStarEffectFive",
+            [panel] { panel->ShowStarFiveEffectCallback(); });
     PanelChannels(panel, host, [vm] { vm->PopupShowedCallback(); }, [vm] { vm->PopupHidedCallback(); });
     return w;
 }
@@ -609,6 +620,8 @@ ColourWidget<WinsStarComponent, WinsStarPopupViewModel> WidgetScreens::WinsStar(
     using Ch = std::shared_ptr<Core::Events::GameEvent>;
     std::array<Ch*, 3> shows{&vm->_showBlackWinsStarGE, &vm->_showBlueWinsStarGE, &vm->_showRedWinsStarGE};
     std::array<Ch*, 3> hides{&vm->_hideBlackWinsStarGE, &vm->_hideBlueWinsStarGE, &vm->_hideRedWinsStarGE};
+    const std::array<const char*, 3> showNames{"_showBlackWinsStarGE", "_showBlueWinsStarGE", "_showRedWinsStarGE"};
+    const std::array<const char*, 3> hideNames{"_hideBlackWinsStarGE", "_hideBlueWinsStarGE", "_hideRedWinsStarGE"};
     for (int i = 0; i < 3; ++i) {
         auto colour = static_cast<CharType>(i);
         std::string name = ColourName(colour);
@@ -625,8 +638,8 @@ ColourWidget<WinsStarComponent, WinsStarPopupViewModel> WidgetScreens::WinsStar(
         for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         panel->_label = TextItem(s, o, name + "WinsStarLabel", {{0.5f, 0.5f}, {900, 100}, {0, 5}}, kInfoPop, text, 80,
                                  ColourOf(colour) == Palette::Black ? Palette::White : ColourOf(colour));
-        Command(host, *shows[i], [panel] { panel->OnShowPanelCallback(); });
-        Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
+        Command(host, *shows[i], showNames[i], [panel] { panel->OnShowPanelCallback(); });
+        Command(host, *hides[i], hideNames[i], [panel] { panel->OnHidePanelCallback(); });
         std::function<void()> showed, hided;
         switch (colour) {
             case CharType::Black:
@@ -656,6 +669,8 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
     using Ch = std::shared_ptr<Core::Events::GameEvent>;
     std::array<Ch*, 3> shows{&vm->_showBlackWonPopupGE, &vm->_showBlueWonPopupGE, &vm->_showRedWonPopupGE};
     std::array<Ch*, 3> hides{&vm->_hideBlackWonPopupGE, &vm->_hideBlueWonPopupGE, &vm->_hideRedWonPopupGE};
+    const std::array<const char*, 3> showNames{"_showBlackWonPopupGE", "_showBlueWonPopupGE", "_showRedWonPopupGE"};
+    const std::array<const char*, 3> hideNames{"_hideBlackWonPopupGE", "_hideBlueWonPopupGE", "_hideRedWonPopupGE"};
     for (int i = 0; i < 3; ++i) {
         auto colour = static_cast<CharType>(i);
         std::string name = ColourName(colour);
@@ -679,10 +694,11 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
         // The final score, winner first, written as the card shows (once a match).
         auto& db = AssetDatabase::Instance();
         using Core::Variables::IntVariable;
-        Command(host, *shows[i], [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
-                                  blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
-                                  redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
-                                  blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
+        Command(host, *shows[i], showNames[i],
+                [panel, score, colour, type = db.GetOrCreate<IntVariable>("Match/GameType"),
+                 blueStars = db.GetOrCreate<IntVariable>("Match/BlueScore"),
+                 redStars = db.GetOrCreate<IntVariable>("Match/RedScore"),
+                 blackStars = db.GetOrCreate<IntVariable>("Match/BlackScore")] {
             const int blue = blueStars->Value;
             const int other = (type->Value == 2 ? redStars : blackStars)->Value;
             const bool blueWon = colour == CharType::Blue;
@@ -691,7 +707,7 @@ ColourWidget<GameGenericInfoPopup, WonPopupViewModel> WidgetScreens::Won(Scene& 
             score->text.append(std::to_string(blueWon ? other : blue));
             panel->OnShowPanelCallback();
         });
-        Command(host, *hides[i], [panel] { panel->OnHidePanelCallback(); });
+        Command(host, *hides[i], hideNames[i], [panel] { panel->OnHidePanelCallback(); });
         std::function<void()> showed, hided;
         switch (colour) {
             case CharType::Black:

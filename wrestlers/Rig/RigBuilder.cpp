@@ -6,6 +6,7 @@
 
 #include "foundation/Events/Channels.h"
 #include "foundation/Events/GameEventListener.h"
+#include "foundation/Events/PrivateChannel.h"
 #include "wrestlers/Rig/LimbRenderer.h"
 
 namespace Chars::Rig {
@@ -142,33 +143,35 @@ WrestlerRig RigBuilder::BuildWrestler(Engine::Scene& scene, Engine::SceneObject*
     rig.shoulder = Join(arm, body, config.arm, config.shoulder, m);
 
     const auto legSide = side == Side::Right ? CharLegView::CharType::Right : CharLegView::CharType::Left;
-    auto channel = [] { return std::make_shared<Core::Events::TransformGameEvent>(); };
+    auto channel = [](const Engine::Component& owner, const char* field) {
+        return Core::Events::PrivateChannel<Core::Events::TransformGameEvent>(owner, field);
+    };
 
     rig.headView = head.object->AddComponent<CharHeadView>();
-    rig.headView->_passCharHeadTransformGE = channel();
-    rig.headView->_smashedGE = std::make_shared<Core::Events::GameEvent>();
+    rig.headView->_passCharHeadTransformGE = channel(*rig.headView, "_passCharHeadTransformGE");
+    rig.headView->_smashedGE = Core::Events::PrivateChannel(*rig.headView, "_smashedGE");
     rig.headView->_groundLayerIndex = config.groundLayer;
 
     rig.bodyView = body.object->AddComponent<CharBodyView>();
-    rig.bodyView->_passCharBodyTransformGE = channel();
-    rig.bodyView->_touchGroundGE = std::make_shared<Core::Events::GameEvent>();
+    rig.bodyView->_passCharBodyTransformGE = channel(*rig.bodyView, "_passCharBodyTransformGE");
+    rig.bodyView->_touchGroundGE = Core::Events::PrivateChannel(*rig.bodyView, "_touchGroundGE");
     rig.bodyView->_groundLayerIndex = config.groundLayer;
     if (config.body.hasCenterOfMass) rig.bodyView->_centerOfMass = CenterOfMassMarker(scene, body.object, config.body, m);
 
     rig.armView = arm.object->AddComponent<CharArmView>();
     rig.armView->_rb = arm.rb;
-    rig.armView->_passCharArmTransformGE = channel();
+    rig.armView->_passCharArmTransformGE = channel(*rig.armView, "_passCharArmTransformGE");
 
     rig.upperLegView = upper.object->AddComponent<CharUpperLegView>();
-    rig.upperLegView->_passCharUpperLegTransformGE = channel();
+    rig.upperLegView->_passCharUpperLegTransformGE = channel(*rig.upperLegView, "_passCharUpperLegTransformGE");
     rig.upperLegView->_charType = legSide;
     if (config.upperLeg.hasCenterOfMass)
         rig.upperLegView->_centerOfMass = CenterOfMassMarker(scene, upper.object, config.upperLeg, m);
 
     rig.lowerLegView = lower.object->AddComponent<CharLowerLegView>();
-    rig.lowerLegView->_passCharLowerLegTransformGE = channel();
-    rig.lowerLegView->_onGroundTouchGE = std::make_shared<Core::Events::GameEvent>();
-    rig.lowerLegView->_onGroundUnTouchGE = std::make_shared<Core::Events::GameEvent>();
+    rig.lowerLegView->_passCharLowerLegTransformGE = channel(*rig.lowerLegView, "_passCharLowerLegTransformGE");
+    rig.lowerLegView->_onGroundTouchGE = Core::Events::PrivateChannel(*rig.lowerLegView, "_onGroundTouchGE");
+    rig.lowerLegView->_onGroundUnTouchGE = Core::Events::PrivateChannel(*rig.lowerLegView, "_onGroundUnTouchGE");
     rig.lowerLegView->_charType = legSide;
     rig.lowerLegView->_groundLayerIndex = config.groundLayer;
     if (config.lowerLeg.hasCenterOfMass)
