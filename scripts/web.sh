@@ -20,8 +20,6 @@ while read -r pkg; do
   [ -z "$pkg" ] && continue
   # The browser and the virtual display (for the desktop window's figures) only for the test.
   [ "$mode" != test ] && case "$pkg" in chromium|xvfb|xauth) continue ;; esac
-  # npm comes with Node.js builds from elsewhere too.
-  [ "$pkg" = npm ] && command -v npm >/dev/null && continue
   [ "$pkg" = nodejs ] && command -v node >/dev/null && continue
   packages+=("$pkg")
 done < scripts/packages-web.txt
@@ -41,8 +39,5 @@ case "$mode" in
   build) ;;
   serve) exec node web/serve.mjs "$site" --port "${PORT:-8080}" --host "${HOST:-127.0.0.1}" ;;
   test)
-    if [ ! -d web/test/node_modules/puppeteer-core ]; then
-      (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-    fi
     exec node web/test/browser-test.mjs "$site" ;;
 esac

@@ -14,7 +14,7 @@ import { existsSync } from 'node:fs';
 import { mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
+import { launch, NetworkConditions } from './cdp.mjs';
 import { serve } from '../serve.mjs';
 
 const site = resolve(process.argv[2] || 'build-web/site');
@@ -151,8 +151,7 @@ async function openPhonePage(browser) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(timeFrameWork);
   await page.setViewport(PHONE);
-  const client = await page.createCDPSession();
-  return { page, client, log: watchConsole(page) };
+  return { page, client: page, log: watchConsole(page) };
 }
 
 // Frames per second over `ms`, with the spread of the frame intervals and of
@@ -207,8 +206,7 @@ async function main() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   let browser;
   try {
-    browser = await puppeteer.launch({ executablePath: chromium, args, userDataDir: profile, headless: true,
-      protocolTimeout: 240000 });
+    browser = await launch({ executablePath: chromium, args, userDataDir: profile, timeout: 240000 });
   } catch (err) {
     console.log(`FAIL Chromium cannot start: ${chromium}: ${String(err.message).split('\n')[0]}`);
     failed++;
@@ -362,12 +360,10 @@ async function run(browser, base, requests, server, native) {
   const slow = await context.newPage();
   await slow.evaluateOnNewDocument(timeFrameWork);
   await slow.setViewport(PHONE);
-  await slow.emulateNetworkConditions(PredefinedNetworkConditions['Fast 4G']);
+  await slow.emulateNetworkConditions(NetworkConditions['Fast 4G']);
   // The service worker's own fetches are not throttled: once it takes over the
   // page, the game's files would come at loopback speed.
-  const slowClient = await slow.createCDPSession();
-  await slowClient.send('Network.enable');
-  await slowClient.send('Network.setBypassServiceWorker', { bypass: true });
+  await slow.send('Network.setBypassServiceWorker', { bypass: true });
   await slow.emulateCPUThrottling(4);
   const slowLog = watchConsole(slow);
   const ms = await firstFrame(slow, `${slowBase}?autoplay=1&seed=1&matches=1`);
