@@ -26,13 +26,16 @@ void AssetDatabase::RegisterTemplate(const std::string& path, TemplateBuilder bu
     _templates[path] = std::move(builder);
 }
 
-SceneObject* AssetDatabase::Instantiate(const std::string& path, Scene& scene, SceneObject* parent) {
-    auto it = _templates.find(path);
-    if (it == _templates.end()) throw AssetError(UnknownMessage(path, true));
+namespace {
+// Builds a template's tree inside one build bracket, so its components wake
+// together once the tree is whole (and placed, when `position` is given).
+SceneObject* BuildTemplate(const AssetDatabase::TemplateBuilder& builder, Scene& scene, SceneObject* parent,
+                           const Vec3* position) {
     scene.BeginBuild();
     SceneObject* root = nullptr;
     try {
-        root = it->second(scene, parent);
+        root = builder(scene, parent);
+        if (root && position) root->transform.SetPosition(*position);
     } catch (...) {
         scene.EndBuild();
         throw;
@@ -40,21 +43,18 @@ SceneObject* AssetDatabase::Instantiate(const std::string& path, Scene& scene, S
     scene.EndBuild();
     return root;
 }
+}  // namespace
+
+SceneObject* AssetDatabase::Instantiate(const std::string& path, Scene& scene, SceneObject* parent) {
+    auto it = _templates.find(path);
+    if (it == _templates.end()) throw AssetError(UnknownMessage(path, true));
+    return BuildTemplate(it->second, scene, parent, nullptr);
+}
 
 SceneObject* AssetDatabase::Instantiate(const std::string& path, Scene& scene, Vec3 position, SceneObject* parent) {
     auto it = _templates.find(path);
     if (it == _templates.end()) throw AssetError(UnknownMessage(path, true));
-    scene.BeginBuild();
-    SceneObject* root = nullptr;
-    try {
-        root = it->second(scene, parent);
-        if (root) root->transform.SetPosition(position);
-    } catch (...) {
-        scene.EndBuild();
-        throw;
-    }
-    scene.EndBuild();
-    return root;
+    return BuildTemplate(it->second, scene, parent, &position);
 }
 
 std::string AssetDatabase::UnknownMessage(const std::string& path, bool templ) const {
